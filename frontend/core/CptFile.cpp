@@ -1,0 +1,48 @@
+#include "CptFile.h"
+
+#include "NumberText.h"
+#include "ProgramData.h"
+#include "TextFile.h"
+#include "WordRead.h"
+
+namespace velto::frontend {
+
+void LabelCptGraph(TProgramData& project) {
+  TGraphPlot& graph = project.Tables().MotionInput;
+  const bool english = project.IUNIT == 1;
+  graph.Caption = QStringLiteral("CPT Profile");
+  graph.XCaption = english ? QStringLiteral("Qc, ksf") : QStringLiteral("Qc, kPa");
+  graph.YCaption = english ? QStringLiteral("Depth, ft") : QStringLiteral("Depth, m");
+  graph.SetLineCount(1);
+  graph.Curve(0).LineName = QStringLiteral("CPT Data");
+}
+
+void WriteCptFile(const TProgramData& project, const QString& fileName) {
+  const TGraphPlot& graph = project.Tables().MotionInput;
+  const int count = graph.LineCount() == 0 ? 0 : std::min(project.NCPT, graph.PointCount());
+  QString text = QStringLiteral(" %1 %2\r\n").arg(project.IUNIT).arg(count);
+  for (int point = 0; point < count; ++point) {
+    const TFloatPoint& cpt = graph.Point(0, point);
+    text += QStringLiteral("  %1  %2\r\n").arg(FormatExponent(cpt.Y, 3, 2), FormatExponent(cpt.X, 3, 2));
+  }
+  WriteTextFile(fileName, text);
+}
+
+void ReadCptFile(TProgramData& project, const QString& fileName) {
+  TWordReader reader(fileName);
+  if (reader.ReadInteger() != project.IUNIT) {
+    reader.FailAtLastItem(QStringLiteral("The CPT points are in the other unit system."));
+  }
+  const int count = reader.ReadInteger();
+  if (count < 0 || count > reader.LinesLeft()) reader.FailAtLastItem(QStringLiteral("The number of CPT points does not match the file."));
+  TGraphPlot& graph = project.Tables().MotionInput;
+  LabelCptGraph(project);
+  graph.SetPointCount(count);
+  for (int point = 0; point < count; ++point) {
+    graph.Point(0, point).Y = reader.ReadFloat();
+    graph.Point(0, point).X = reader.ReadFloat();
+  }
+  project.NCPT = count;
+}
+
+}  // namespace velto::frontend

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ProjectTables.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace velto::frontend {
+
+// Layouts of analysis data files that a project can be read from.
+enum FileVersion : int { CurrentLayout = 1, PreviousLayout = 2, OldestLayout = 3, AnyFileLayout = 4 };
+
+inline const QString kNewProjectName = QStringLiteral("NewVELTO.vt7d");
+
+// The project: title lines, unit system, pile, methods and options (the fields carry the names
+// of the analysis data file), its tables, and the capacity curve of the load-transfer method
+// after a run. Lengths, areas and stresses are in the project's unit system.
+class TProgramData {
+ public:
+  // A new project with the defaults: English units, one sand layer, API RP 2A.
+  TProgramData();
+  TProgramData(const TProgramData&) = delete;
+  TProgramData& operator=(const TProgramData&) = delete;
+
+  // Reads an analysis data file in the given layout (and the CPT data file beside it). Raises
+  // EInOutError whose message begins with the file name; nothing is kept of a failed read.
+  // Notices that the user should see about a successful read are appended to `notices`.
+  static std::unique_ptr<TProgramData> CreateFromFile(const QString& fileName, int version,
+                                                      QStringList* notices = nullptr);
+  // Writes DATAFILE and its CPT data file; raises EInOutError naming the file that failed.
+  void SaveToFile();
+  // Writes DATAFILE with ".gwi" from the result fields; raises EInOutError.
+  void WriteWaveEquationFile();
+  // Switches the unit system (clamped to 1 .. 2) and converts every stored value.
+  void SetUnits(int units);
+
+  bool IsModified() const;
+  void SetModified(bool modified);
+
+  ProjectTables& Tables() const { return *FTables; }
+
+  QString DATAFILE = kNewProjectName;
+  QString GWIFILE;
+  QString CPTFILE;
+  QString TITLE = QStringLiteral("New Pile");
+  QString DESIGNER;
+  QString JOBNUMBER;
+
+  int IUNIT = 1;
+  int NPRINT = 1;
+  double DZ = 1.0;
+  int ITZPRINT = 0;
+
+  bool ICIRCULAR = true;
+  bool ICLOSED = false;
+  int IPILE = 1;
+  double PERIM = 0;
+  double TIPAREA = 0;
+  double OD = 0;
+  double ID = 0;
+  double EMOD = 0;
+  double TL = 0;
+  double PSL = 0;
+  double ESL = 0;
+  double EID = 0;
+  double ZFL = 0;
+  double TAPER = 0;
+  int IPLUG = 0;
+  int ISECT = 0;
+  double AREA = 0;
+
+  int ITZMETH = 4;
+  std::array<int, 10> METHOD{0, 0, 0, 0, 1, 0, 0, 0, 0, 0};  // METHOD[1..9]; index 0 unused
+  int IOFFSH = 0;
+  int IREDUCE = 0;
+  int ILOAD = 0;
+  double TENSFAC = 1.0;
+  int IDRAINED = 0;
+  int ICRIT = 0;
+  double CRITDEPTH = 0;
+  double DSOIL = 0;
+
+  QString CPTSOURCE;
+  int NCPTLINES = 0;
+  int NCPTHEADER = 0;
+  int NCPTCOLUMNS = 0;
+  int NCPT = 0;
+
+  // Capacity curve of the load-transfer method, RES...[1..NRES]; index 0 unused.
+  static constexpr int kMaxResults = 500;
+  int NRES = 0;
+  std::array<double, kMaxResults + 1> RESDEPTH{};
+  std::array<double, kMaxResults + 1> RESSKIN{};
+  std::array<double, kMaxResults + 1> RESTIP{};
+
+ private:
+  void ResetTables();
+  std::unique_ptr<ProjectTables> FTables;
+  bool FModified = false;
+};
+
+// DATAFILE with another extension (".cpt", ".vt7p", ".gwi", ...).
+QString WithExtension(const QString& fileName, const QString& extension);
+
+}  // namespace velto::frontend
