@@ -1,0 +1,78 @@
+// Whole analyses in-process: the English example, and the largest profile the engine accepts.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "run/Engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velto::engine::Engine;
+using velto::engine::RunNames;
+
+// Prepares a run folder with the project and its CPT data file and returns the engine for it.
+std::unique_ptr<Engine> engineFor(const fs::path& project, const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::copy_file(project, folder / "bench.vt7d", fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(project).replace_extension(".cpt"), folder / "bench.cpt", fs::copy_options::overwrite_existing);
+    auto engine = std::make_unique<Engine>();
+    engine->console = nullptr;
+    RunNames names;
+    names.VERSION = "bench";
+    names.INFILE = (folder / "bench.vt7d").string();
+    names.OUTFILE = (folder / "bench.vt7o").string();
+    names.PLOTFILE = (folder / "bench.vt7p").string();
+    names.CPTFILE = (folder / "bench.cpt").string();
+    engine->presetNames = names;
+    return engine;
+}
+
+// A 40-layer profile of alternating sand and clay, 500 increments of 0.2 ft, a 90 ft pile.
+fs::path writeLargestProfile(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path path = folder / "largest.vt7d";
+    std::ofstream data(path, std::ios::binary);
+    data << "Largest profile\r\nbench\r\nbench\r\n1 1 80 0 \r\n0 0 24 23 29000000 90 0\r\n0 0\r\n"
+            "0 0.2 1 0 4 0 0\r\n1 1 1 1 0 0 0 0 0 \r\n100 0\r\n";
+    for (int layer = 0; layer < 40; ++layer) {
+        const bool sand = layer % 2 == 0;
+        for (int point = 0; point < 2; ++point) {
+            const double depth = (layer + point) * 2.5;
+            data << depth << (sand ? " 1 0.8 60 32 20 \r\n" : " 2 0.0 50 0.0 0.0 \r\n");
+            data << (sand ? "1700 100000 0.0 20 0.0 0.0 0 0 0 1 1 0 \r\n" : "0 0 1500 700 1.5 25 0 0 0 1 1 0 \r\n");
+        }
+    }
+    data << "0\r\n0 1\r\n0 0\r\n2 0\r\n0 0\r\n90 0\r\n0 0\r\n";
+    std::ofstream(fs::path(path).replace_extension(".cpt"), std::ios::binary) << " 1 0\r\n";
+    return path;
+}
+
+void runAnalysis(benchmark::State& state, const fs::path& project) {
+    const fs::path folder = fs::temp_directory_path() / "velto-bench";
+    auto engine = engineFor(project, folder);
+    for (auto _ : state) {
+        const int32_t status = engine->run();
+        if (status != 0) state.SkipWithError(("run ended with status " + std::to_string(status)).c_str());
+        benchmark::DoNotOptimize(engine->S.NPEN);
+    }
+}
+
+void BM_EnglishExample(benchmark::State& state) {
+    runAnalysis(state, fs::path(VELTO_SOURCE_DIR) / "examples" / "pipe_sand_over_clay_english.vt7d");
+}
+
+void BM_LargestProfile(benchmark::State& state) {
+    runAnalysis(state, writeLargestProfile(fs::temp_directory_path() / "velto-bench-input"));
+}
+
+BENCHMARK(BM_EnglishExample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestProfile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

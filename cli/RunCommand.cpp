@@ -1,0 +1,131 @@
+// velto run: one analysis per project file, optionally on several threads with one engine
+// object each. The report (.vt7o), plot data file (.vt7p) and the CPT data file (.cpt) lie
+// beside the project, named as the desktop program names them.
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Commands.h"
+#include "RunSummary.h"
+#include "run/Engine.h"
+
+namespace velto::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Engine;
+using engine::RunNames;
+
+struct RunResult {
+    int status = 0;
+    std::string lines; // what the command prints for this file
+};
+
+RunNames namesFor(const fs::path& project) {
+    RunNames names;
+    names.VERSION = VELTO_VERSION;
+    names.BANNER1 = "Run from the velto command line";
+    names.BANNER2 = "";
+    names.BANNERNO = 0;
+    names.INFILE = project.string();
+    names.OUTFILE = fs::path(project).replace_extension(".vt7o").string();
+    names.PLOTFILE = fs::path(project).replace_extension(".vt7p").string();
+    names.CPTFILE = fs::path(project).replace_extension(".cpt").string();
+    return names;
+}
+
+RunResult runOne(const fs::path& project) {
+    RunResult result;
+    if (!std::ifstream(project)) {
+        result.status = 2;
+        result.lines = project.string() + ": cannot read the project file\n";
+        return result;
+    }
+    auto engine = std::make_unique<Engine>();
+    engine->console = nullptr;
+    engine->presetNames = namesFor(project);
+    result.status = engine->run();
+    const RunNames& names = *engine->presetNames;
+    switch (result.status) {
+    case 0:
+        result.lines = project.string() + ": done\n" + capacitySummary(*engine);
+        result.lines += "  report: " + names.OUTFILE + "\n  plot data: " + names.PLOTFILE + "\n";
+        break;
+    case 1:
+        result.lines = project.string() + ": stopped: " + engine->stopReason + "\n  report: " + names.OUTFILE + "\n";
+        break;
+    default:
+        result.lines = project.string() + ": input error: " + engine->stopReason + "\n";
+        break;
+    }
+    return result;
+}
+
+bool parseJobs(std::string_view text, int& jobs) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    return ec == std::errc() && end == text.data() + text.size() && jobs >= 1;
+}
+
+} // namespace
+
+void runHelp() {
+    std::cout << "usage: velto run FILE.vt7d... [--jobs N]\n\n"
+                 "Runs the analysis of each project file. The CPT data file (.cpt) must lie beside\n"
+                 "the project; the report (.vt7o) and the plot data file (.vt7p) are written beside\n"
+                 "it. Prints for each file its status and the capacity at the pile tip of every\n"
+                 "method computed.\n\n"
+                 "  --jobs N   run N files at a time (default 1)\n\n"
+                 "exit status: 0 when every run went through, 1 when a run stopped at a check,\n"
+                 "2 when a file is missing or malformed, or the arguments are wrong\n";
+}
+
+int runCommand(std::span<const std::string_view> args) {
+    std::vector<fs::path> projects;
+    int jobs = 1;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--jobs" || args[i] == "-j") {
+            if (i + 1 >= args.size() || !parseJobs(args[i + 1], jobs)) {
+                std::cerr << "velto run: --jobs needs a whole number of at least 1\n";
+                return 2;
+            }
+            ++i;
+        } else if (args[i].starts_with("-")) {
+            std::cerr << "velto run: unknown option \"" << args[i] << "\"; see velto run --help\n";
+            return 2;
+        } else {
+            projects.emplace_back(args[i]);
+        }
+    }
+    if (projects.empty()) {
+        std::cerr << "velto run: name at least one project file; see velto run --help\n";
+        return 2;
+    }
+
+    std::vector<RunResult> results(projects.size());
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i = next++; i < projects.size(); i = next++) results[i] = runOne(projects[i]);
+    };
+    const size_t threadCount = std::min(projects.size(), static_cast<size_t>(jobs));
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < threadCount; ++t) threads.emplace_back(worker);
+    worker();
+    for (std::thread& thread : threads) thread.join();
+
+    int worst = 0;
+    for (const RunResult& result : results) {
+        (result.status == 0 ? std::cout : std::cerr) << result.lines;
+        worst = std::max(worst, result.status == 0 ? 0 : (result.status == 1 ? 1 : 2));
+    }
+    return worst;
+}
+
+} // namespace velto::cli

@@ -1,0 +1,14 @@
+#pragma once
+// The short summary that `velto run` prints after a finished analysis.
+
+#include <string>
+
+#include "run/Engine.h"
+
+namespace velto::cli {
+
+// Lines with the skin friction, tip value and ultimate capacity at the pile tip of every
+// capacity method the run computed; empty when none was computed.
+std::string capacitySummary(const engine::Engine& engine);
+
+} // namespace velto::cli

@@ -1,0 +1,56 @@
+// velto: run analyses, convert old project layouts and export results from the command line.
+
+#include <cstdio>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "Commands.h"
+
+namespace {
+
+using velto::cli::Command;
+
+// The subcommands, in the order `velto --help` lists them.
+const Command commands[] = {
+    {"run", "run the analysis of one or more projects (.vt7d)", velto::cli::runCommand, velto::cli::runHelp},
+};
+
+void printUsage() {
+    std::cout << "velto " VELTO_VERSION " - axial capacity and settlement of one driven pile\n\n"
+                 "usage: velto COMMAND [ARGS...]\n"
+                 "       velto COMMAND --help\n\ncommands:\n";
+    for (const Command& command : commands) {
+        std::string name(command.name);
+        name.resize(10, ' ');
+        std::cout << "  " << name << command.summary << '\n';
+    }
+    std::cout << "\nexit status: 0 success, 1 a run stopped by a check (reason in its report),\n"
+                 "             2 bad input or usage\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        printUsage();
+        return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version") {
+        std::cout << "velto " VELTO_VERSION "\n";
+        return 0;
+    }
+    for (const Command& command : commands) {
+        if (command.name != args[0]) continue;
+        const std::span<const std::string_view> rest(args.begin() + 1, args.end());
+        for (std::string_view arg : rest)
+            if (arg == "--help" || arg == "-h") {
+                command.help();
+                return 0;
+            }
+        return command.run(rest);
+    }
+    std::cerr << "velto: unknown command \"" << args[0] << "\"; see velto --help\n";
+    return 2;
+}

@@ -1,0 +1,6 @@
+# VELTO_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer.
+option(VELTO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VELTO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()

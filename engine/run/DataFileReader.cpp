@@ -1,0 +1,164 @@
+// Reading of the analysis data file into the run state, with the conversions that follow each
+// record: English stresses to kip/ft^2, the noncircular pile's equivalent diameter, the default
+// end section, the water level and the no-limit markers.
+
+#include <string>
+
+#include "run/Engine.h"
+#include "run/InputError.h"
+#include "run/ListReader.h"
+
+namespace velto::engine {
+namespace {
+
+// Field names of soil line B, in file order after the six values of line A.
+constexpr const char* lineBFields[] = {"FMAX", "QMAX", "SU", "SUR", "YSR", "PI",
+                                       "QC", "FUSER", "QUSER", "RFSIDE", "RFTIP", "IADH"};
+constexpr const char* lineAFields[] = {"DEPTH", "SOILTYPE", "KO", "GAMMA", "PHI", "NQ"};
+
+std::string limitMessage(std::string_view what, int count, int limit) {
+    return "THE DATA FILE HAS " + std::to_string(count) + " " + std::string(what) + "; THE ENGINE HOLDS AT MOST "
+           + std::to_string(limit) + ".";
+}
+
+} // namespace
+
+void Engine::readDataFile(ListReader& in) {
+    using namespace soil;
+    S.TITLE = in.readText("TITLE", 72);
+    S.DESIGNER = in.readText("DESIGNER", 72);
+    S.JOBNUMBER = in.readText("JOBNUMBER", 72);
+
+    in.beginRecord();
+    S.IUNIT = in.readInteger("IUNIT");
+    S.NPRINT = in.readInteger("NPRINT");
+    if (S.NPRINT < 1) in.fail("NPRINT", "(" + std::to_string(S.NPRINT) + ") must be at least 1");
+    S.NSOIL = in.readInteger("NSOIL");
+    if (S.NSOIL < 2) in.fail("NSOIL", "(" + std::to_string(S.NSOIL) + ") must be at least 2 (one soil layer)");
+    if (S.NSOIL > MAXSOIL) throw StorageLimit(limitMessage("SOIL POINTS", S.NSOIL, MAXSOIL));
+    S.ICLOSED = in.readInteger("ICLOSED");
+    const bool english = S.IUNIT == 1;
+
+    in.beginRecord();
+    S.PERIM = in.readReal("PERIM");
+    S.TIPAREA = in.readReal("TIPAREA");
+    S.OD = in.readReal("OD");
+    S.ID = in.readReal("ID");
+    S.EMOD = in.readReal("EMOD");
+    S.TL = in.readReal("TL");
+    S.PSL = in.readReal("PSL");
+    if (english) S.TIPAREA /= 144.0;
+    if (S.PERIM > 1e-10) {
+        S.ID = 0.0;
+        S.OD = S.PERIM / double(3.1416f);
+    }
+
+    in.beginRecord();
+    S.ESL = in.readReal("ESL");
+    S.EID = in.readReal("EID");
+    if (S.ESL < 1e-5) {
+        S.EID = S.ID;
+        S.ESL = S.TL - 1e-7;
+    }
+
+    in.beginRecord();
+    S.ZFL = in.readReal("ZFL");
+    S.DZ = in.readReal("DZ");
+    if (!(S.DZ > 0.0)) in.fail("DZ", "must be above 0");
+    S.IPILE = in.readInteger("IPILE");
+    S.TAPER = in.readReal("TAPER");
+    S.ITZMETH = in.readInteger("ITZMETH");
+    S.IOFFSH = in.readInteger("IOFFSH");
+    S.IREDUCE = in.readInteger("IREDUCE");
+
+    in.beginRecord();
+    for (int code = 1; code <= 9; ++code) S.METHOD[static_cast<size_t>(code)] = in.readInteger("METHOD(" + std::to_string(code) + ")");
+
+    in.beginRecord();
+    S.DSOIL = in.readReal("DSOIL");
+    S.AREA = in.readReal("AREA");
+    S.AREAK = S.AREA;
+
+    for (int p = 1; p <= S.NSOIL; ++p) {
+        SoilValues& point = S.SOILPT[static_cast<size_t>(p)];
+        const std::string at = " of soil point " + std::to_string(p);
+        in.beginRecord();
+        for (int c = 0; c < 6; ++c) point[static_cast<size_t>(c)] = in.readReal(lineAFields[c] + at);
+        in.beginRecord();
+        for (int c = 0; c < 11; ++c) point[static_cast<size_t>(FMAX + c)] = in.readReal(lineBFields[c] + at);
+        point[IADH] = in.readInteger("IADH" + at);
+
+        S.NOFLIM[static_cast<size_t>(p)] = 0;
+        S.NOQLIM[static_cast<size_t>(p)] = 0;
+        if (point[SOILTYPE] == 1.0) { // sand: the blow count moves to the YSR slot
+            point[YSR] = point[SUR];
+            point[SUR] = 0.0;
+        }
+        S.PIPT[static_cast<size_t>(p)] = point[PI];
+        S.QCPT[static_cast<size_t>(p)] = point[QC];
+        if (S.ZWATER >= 99999.0 && point[GAMMA] < (english ? 75.0 : 12.0)) S.ZWATER = point[DEPTH];
+        if (english) {
+            for (int c : {FMAX, QMAX, SU, SUR}) point[static_cast<size_t>(c)] /= 1000.0;
+            point[PI] = point[FUSER] / 1000.0;
+            point[QC] = point[QUSER] / 1000.0;
+        }
+        if (point[FMAX] < 1e-10) {
+            S.NOFLIM[static_cast<size_t>(p)] = 1;
+            point[FMAX] = NOLIMIT;
+        }
+        if (point[QMAX] < 1e-10) {
+            S.NOQLIM[static_cast<size_t>(p)] = 1;
+            point[QMAX] = NOLIMIT;
+        }
+    }
+
+    in.beginRecord();
+    S.ITZPRINT = in.readInteger("ITZPRINT");
+    if (S.ITZPRINT == 1) {
+        in.beginRecord();
+        S.NTZDEPTH = in.readInteger("NTZDEPTH");
+        if (S.NTZDEPTH < 0) in.fail("NTZDEPTH", "(" + std::to_string(S.NTZDEPTH) + ") cannot be negative");
+        if (S.NTZDEPTH > MAXTZDEPTH) throw StorageLimit(limitMessage("T-Z PRINT DEPTHS", S.NTZDEPTH, MAXTZDEPTH));
+        for (int d = 1; d <= S.NTZDEPTH; ++d) {
+            in.beginRecord();
+            S.TZDEPTH[static_cast<size_t>(d)] = in.readReal("TZDEPTH(" + std::to_string(d) + ")");
+        }
+    }
+
+    in.beginRecord();
+    S.ILOAD = in.readInteger("ILOAD");
+    S.TENSFAC = in.readReal("TENSFAC");
+    in.beginRecord();
+    S.IDRAINED = in.readInteger("IDRAINED");
+    S.IPLUG = in.readInteger("IPLUG");
+    in.beginRecord();
+    S.NSECT = in.readInteger("NSECT");
+    S.ISECT = in.readInteger("ISECT");
+    if (S.NSECT < 0) in.fail("NSECT", "(" + std::to_string(S.NSECT) + ") cannot be negative");
+    if (S.NSECT > MAXSECT) throw StorageLimit(limitMessage("CROSS-SECTION ROWS", S.NSECT, MAXSECT));
+    for (int r = 1; r <= S.NSECT; ++r) {
+        in.beginRecord();
+        const std::string at = "(" + std::to_string(r) + ")";
+        S.SECDIST[static_cast<size_t>(r)] = in.readReal("SECDIST" + at);
+        S.SECAREA[static_cast<size_t>(r)] = in.readReal("SECAREA" + at);
+    }
+    in.beginRecord();
+    S.ICRIT = in.readInteger("ICRIT");
+    S.CRITDEPTH = in.readReal("CRITDEPTH");
+}
+
+void Engine::readCptFile(ListReader& in) {
+    in.beginRecord();
+    S.CPTUNIT = in.readInteger("the unit code");
+    S.NCPT = in.readInteger("the number of points");
+    if (S.NCPT < 0) in.fail("the number of points", "(" + std::to_string(S.NCPT) + ") cannot be negative");
+    if (S.NCPT > MAXCPT) throw StorageLimit(limitMessage("CPT POINTS", S.NCPT, MAXCPT));
+    for (int m = 1; m <= S.NCPT; ++m) {
+        in.beginRecord();
+        const std::string at = " of CPT point " + std::to_string(m);
+        S.CPTZ[static_cast<size_t>(m)] = in.readReal("the depth" + at);
+        S.CPTQ[static_cast<size_t>(m)] = in.readReal("the cone resistance" + at);
+    }
+}
+
+} // namespace velto::engine

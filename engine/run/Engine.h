@@ -1,0 +1,92 @@
+#pragma once
+// The engine object: the run state of one analysis and the routines that work on it. Each
+// routine takes no arguments and exchanges its data through the run state `S`, so a run reads as
+// the ordered list of steps in PILEMAIN. Several engine objects can run in one process, one per
+// thread.
+
+#include <ctime>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run/OutputFile.h"
+#include "run/RunState.h"
+
+namespace velto::engine {
+
+class ListReader;
+
+class Engine {
+public:
+    Engine();
+
+    // Clears the run state, runs one analysis and returns its status: 0 done, 1 stopped by a
+    // check (reason in the report), 2 fatal input error.
+    int32_t run();
+
+    RunState S;
+
+    // Where the console lines go and where the fallback prompts read from.
+    std::ostream* console;
+    std::istream* consoleInput;
+    // When set, the run takes its file names and banner lines from here instead of names.dat.
+    std::optional<RunNames> presetNames;
+    // The clock of the report's date block (local time of the machine unless a test sets it).
+    std::function<std::tm()> clock;
+
+    // ---- Run driver and input (engine/run)
+    void PILEMAIN(int32_t& ISTATUS);
+    void UNITLABELS(int32_t iunit);
+    void RUNDATE();
+    void readNamesFile();
+    void readDataFile(ListReader& in);
+    void readCptFile(ListReader& in);
+    void setPenetrationNodes();
+    void countPrintedRows();
+    bool isPrintedNode(int k) const;
+    void findFirstUserIncrement();
+    int countRequestedMethods() const;
+    void writePlotHeader();
+
+    // ---- Report sections written by the driver (engine/run)
+    std::vector<std::string> bannerLines() const;
+    void writeBannerTextAndFileNames();
+    void writeShallowSoilStop();
+    void writeMissingSoilMessage();
+    void writeIncrementLimitStop();
+    void writeInputEcho();
+    void writeResultHeading();
+
+    // ---- Soil profile (engine/methods)
+    void adjustThinLayers();
+    void SOILINC();
+    void SOILSTRESS();
+    void PHISPT(double& result, double blowCount, double stress_psi);
+    double CPTQC(double depth);
+    enum class ConeStep { skinFriction, endBearing }; // which atmospheric pressure QCINC uses
+    double QCINC(int i, ConeStep step);
+
+    // ---- Capacity methods and their common steps (engine/methods)
+    void runCapacityPrePass();
+    void runUserSpecifiedMethod();
+    void runPassOneMethods();
+    void runPassTwoMethods();
+
+    // ---- Load transfer and settlement (engine/settlement)
+    void runLoadSettlement();
+
+    // Why the last run stopped (status 1) or failed (status 2), as one line; empty after status 0.
+    std::string stopReason;
+
+    // Report and plot data file of the run.
+    OutputFile report;
+    OutputFile plot;
+
+    // Writes one line to the console.
+    void consoleLine(std::string_view text);
+};
+
+} // namespace velto::engine

@@ -1,0 +1,179 @@
+// PILEMAIN, the run driver: reads the input, checks the soil depth and the increment count,
+// echoes the input and runs the capacity methods in two passes, then the load-settlement
+// analysis. Also the engine object's entry `run`, which turns input errors into a status.
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+
+#include "run/Engine.h"
+#include "run/FortranFormat.h"
+#include "run/InputError.h"
+#include "run/ListReader.h"
+
+namespace velto::engine {
+namespace {
+
+std::tm localNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+} // namespace
+
+Engine::Engine() : console(&std::cout), consoleInput(&std::cin), clock(localNow) {}
+
+int32_t Engine::run() {
+    static const RunState cleared{};
+    S = cleared;
+    stopReason.clear();
+    int32_t status = 0;
+    try {
+        PILEMAIN(status);
+    } catch (const StorageLimit& limit) {
+        const std::string lines[] = {"", "", fmt::X(10) + "COMPUTATION DOES NOT PROCEED: " + limit.what()};
+        for (const std::string& line : lines) {
+            report.line(line);
+            consoleLine(line);
+        }
+        stopReason = limit.what();
+        status = 1;
+    } catch (const InputError& error) {
+        const std::string line = std::string("*** INPUT ERROR: ") + error.what();
+        report.line(line);
+        consoleLine(line);
+        stopReason = error.what();
+        status = 2;
+    }
+    report.close();
+    plot.close();
+    S.ISTATUS = status;
+    return status;
+}
+
+void Engine::PILEMAIN(int32_t& ISTATUS) {
+    // 1. Initial values read before the data file sets them.
+    S.ZWATER = 99999.0;
+    S.TENSFAC = 1.0;
+
+    // 2. File names and banner lines.
+    readNamesFile();
+
+    // 3. Banner on the console and in the report, file names and date.
+    for (const std::string& line : bannerLines()) consoleLine(line);
+    if (!report.open(S.NAMES.OUTFILE)) throw InputError("cannot create the report \"" + S.NAMES.OUTFILE + "\"");
+    for (const std::string& line : bannerLines()) report.line(line);
+    writeBannerTextAndFileNames();
+    RUNDATE();
+
+    // 4. to 7. Input files.
+    ListReader data(S.NAMES.INFILE, "data file " + S.NAMES.INFILE);
+    if (!plot.open(S.NAMES.PLOTFILE)) throw InputError("cannot create the plot data file \"" + S.NAMES.PLOTFILE + "\"");
+    ListReader cpt(S.NAMES.CPTFILE, "CPT data file " + S.NAMES.CPTFILE);
+    readDataFile(data);
+    UNITLABELS(S.IUNIT);
+    readCptFile(cpt);
+
+    // 8. to 10. The soil must reach the embedded length plus two pile diameters.
+    const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;
+    S.DREQ = (S.TL - S.PSL) + 2.0 * S.OD / diameterToLength;
+    if (S.SOILPT[static_cast<size_t>(S.NSOIL)][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
+    if (S.DSOIL < S.DREQ) {
+        writeShallowSoilStop();
+        stopReason = "the deepest soil is less than the embedded length plus two pile diameters";
+        ISTATUS = 1;
+        return;
+    }
+
+    // 11. Input echo; from here on TL is the embedded length.
+    consoleLine("");
+    consoleLine("");
+    consoleLine(fmt::X(9) + "COMPUTATION IS PROCEEDING........");
+    writeInputEcho();
+    S.TL = S.TL - S.PSL;
+
+    // 12. Result heading, increment count and thin layers.
+    writeResultHeading();
+    S.CAP.TOTAL[2].fill(0.0);
+    S.CAP.TOTAL[3].fill(0.0);
+    S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
+    adjustThinLayers();
+
+    // 13. The increment table holds at most 500 increments.
+    if (S.NINC > MAXINC) {
+        writeIncrementLimitStop();
+        stopReason = "the profile needs " + std::to_string(S.NINC) + " increments, more than 500";
+        ISTATUS = 1;
+        return;
+    }
+    S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
+    if (S.NPEN < 1) {
+        const std::string lines[] = {"", "", fmt::X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE THE EMBEDDED LENGTH "
+                                                 + fmt::F(S.TL, 10, 2) + fmt::X(1) + S.LBLLEN,
+                                     fmt::X(10) + "IS SHORTER THAN ONE INCREMENT " + fmt::F(S.DZ, 10, 2) + fmt::X(1) + S.LBLLEN};
+        for (const std::string& line : lines) {
+            report.line(line);
+            consoleLine(line);
+        }
+        stopReason = "the embedded length is shorter than one increment";
+        ISTATUS = 1;
+        return;
+    }
+
+    // 14. Two passes over the capacity methods.
+    for (S.PASS = 1; S.PASS <= 2; ++S.PASS) {
+        if (S.NINC >= 1) SOILINC();
+        SOILSTRESS();
+        setPenetrationNodes();
+        runCapacityPrePass();
+        countPrintedRows();
+        findFirstUserIncrement();
+        if (S.PASS == 1) writePlotHeader();
+        setPenetrationNodes();
+        if (S.IUSERINC > 0 && !S.USERDONE) runUserSpecifiedMethod();
+        if (S.PASS == 1) runPassOneMethods();
+        else runPassTwoMethods();
+    }
+    runLoadSettlement();
+}
+
+void Engine::setPenetrationNodes() {
+    for (int k = 1; k <= S.NPEN + 1; ++k) {
+        S.ZPEN[static_cast<size_t>(k)] = (k - 1) * S.DZ;
+        S.ROWSOIL[static_cast<size_t>(k)] = S.SOILI[static_cast<size_t>(k)][soil::SOILTYPE];
+    }
+}
+
+void Engine::countPrintedRows() {
+    S.NROWS = 0;
+    for (int k = 1; k <= S.NPEN + 1; ++k)
+        if (isPrintedNode(k)) ++S.NROWS;
+}
+
+bool Engine::isPrintedNode(int k) const { return (k - 1) % S.NPRINT == 0 || k == S.NPEN + 1; }
+
+void Engine::findFirstUserIncrement() {
+    S.IUSERINC = 0;
+    for (int i = 1; i <= S.NINC; ++i) {
+        const SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
+        if (increment[soil::FUSER] != 0.0 || increment[soil::QUSER] != 0.0) {
+            S.IUSERINC = i;
+            return;
+        }
+    }
+}
+
+int Engine::countRequestedMethods() const {
+    int count = 0;
+    for (int code = 1; code <= 9; ++code)
+        if (S.METHOD[static_cast<size_t>(code)] == 1 && (code <= 5 || S.IOFFSH == 1)) ++count;
+    return count;
+}
+
+void Engine::writePlotHeader() {
+    plot.line(fmt::I(countRequestedMethods(), 12) + fmt::I(S.NROWS, 12) + fmt::I(S.IUNIT, 12) + fmt::I(S.ITZMETH, 12));
+}
+
+} // namespace velto::engine

@@ -1,0 +1,128 @@
+// The first sections of the engine report: banner, banner text block, file names, the date and
+// time of the analysis, and the messages of the two checks that stop a run before any method.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "run/Engine.h"
+#include "run/FortranFormat.h"
+
+namespace velto::engine {
+namespace {
+
+using fmt::X;
+
+const std::string rule73(73, '=');
+const std::string dashes73(73, '-');
+
+constexpr const char* monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
+
+} // namespace
+
+void Engine::consoleLine(std::string_view text) {
+    if (console != nullptr) *console << text << '\n';
+}
+
+std::vector<std::string> Engine::bannerLines() const {
+    return {
+        X(5) + rule73,
+        "",
+        X(20) + "  VELTO for Windows, Version " + fmt::A(S.NAMES.VERSION, 12),
+        "",
+        X(20) + "Run Serial Number: " + fmt::I(S.NAMES.BANNERNO, 10),
+        "",
+        X(20) + "   A Program for Analyzing the Axial Capacity ",
+        X(20) + "   and Short-term Settlement of Driven Piles ",
+        X(20) + "             under Axial Loading. ",
+        X(20) + "   Computation engine for one driven pile",
+        X(20) + "   under compression or tension loading.",
+        "",
+        X(5) + rule73,
+        "",
+        "",
+    };
+}
+
+void Engine::writeBannerTextAndFileNames() {
+    report.line(X(5) + "Banner Text of this Analysis: ");
+    report.line("");
+    report.line(X(5) + std::string(fmt::trimRight(S.NAMES.BANNER1)));
+    report.line(X(5) + std::string(fmt::trimRight(S.NAMES.BANNER2)));
+    report.line("");
+
+    namespace fs = std::filesystem;
+    const fs::path input(S.NAMES.INFILE);
+    std::string folder = fs::absolute(input).parent_path().string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    report.line(X(5) + "Path to file locations      : " + folder);
+    report.line(X(5) + "Name of input data file     : " + input.filename().string());
+    report.line(X(5) + "Name of output file         : " + fs::path(S.NAMES.OUTFILE).filename().string());
+    report.line(X(5) + "Name of plot output file    : " + fs::path(S.NAMES.PLOTFILE).filename().string());
+    report.line("");
+}
+
+void Engine::RUNDATE() {
+    const std::tm now = clock();
+    report.line(X(5) + dashes73);
+    report.line(X(26) + "Time and Date of Analysis");
+    report.line(X(5) + dashes73);
+    report.line("");
+    report.line(X(15) + "Date:  " + monthNames[now.tm_mon] + " " + fmt::I(now.tm_mday, 2, 2) + ", "
+                + fmt::I(now.tm_year + 1900, 4) + X(5) + "Time:  " + fmt::I(now.tm_hour, 2, 2) + ":"
+                + fmt::I(now.tm_min, 2, 2) + ":" + fmt::I(now.tm_sec, 2, 2));
+}
+
+void Engine::writeShallowSoilStop() {
+    report.line("");
+    report.line("");
+    report.line(X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE THE " + "DEEPEST SOIL PROFILE " + fmt::F(S.DSOIL, 7, 2)
+                + X(1) + S.LBLLEN);
+    report.line(X(10) + "IS LESS THAN PILE " + "EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER " + fmt::F(S.DREQ, 10, 2)
+                + X(1) + S.LBLLEN);
+}
+
+void Engine::writeMissingSoilMessage() {
+    consoleLine("");
+    consoleLine("");
+    consoleLine("");
+    consoleLine(X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL" + " INFORMATION");
+    consoleLine(X(10) + "WAS PROVIDED AT THE DEPTH " + fmt::F(S.DREQ, 10, 2) + X(1) + S.LBLLEN);
+    consoleLine(X(10) + "PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE ");
+    consoleLine(X(10) + " PILE LENGTH PLUS TWO PILE DIAMETERS");
+}
+
+void Engine::writeIncrementLimitStop() {
+    const std::string lines[] = {
+        "",
+        "",
+        X(1) + "YOUR NUMBERS OF SEGMENT " + fmt::I(S.NINC, 4) + " IS LARGER THAN",
+        X(1) + "DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
+        X(1) + "SEGMENT OR CONSULT TORVEK, INC. FOR CHANGING THE DEFAULT VALUE",
+    };
+    for (const std::string& line : lines) {
+        consoleLine(line);
+        report.line(line);
+    }
+}
+
+void Engine::writeResultHeading() {
+    for (const char* line : {"", "", "", "1"}) report.line(line);
+    report.line(X(10) + std::string(22, '*'));
+    report.line(X(10) + "* COMPUTATION RESULT *");
+    report.line(X(10) + std::string(22, '*'));
+}
+
+void Engine::UNITLABELS(int32_t iunit) {
+    const bool english = iunit == 1;
+    S.LBLLEN = english ? "FT." : "M. ";
+    S.LBLDIA = english ? "IN." : "MM.";
+    S.LBLFORCE = english ? "KIP" : "KN.";
+    S.LBLSTRESS = english ? "KSF" : "KPA";
+    S.LBLGAMMA = english ? "LB/CF" : "KN/CM";
+    S.LBLAREA = english ? "IN2" : "M2 ";
+}
+
+} // namespace velto::engine

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EngineFixture.h"
+
+namespace velto::engine::test {
+namespace {
+
+// Replaces line `index` (0-based) of a project.
+ProjectLines with(ProjectLines project, size_t index, const std::string& line) {
+    project.at(index) = line;
+    return project;
+}
+
+// Line indexes of smallEnglishProject().
+constexpr size_t controlLine = 3, pileLine1 = 4, pileMethodLine = 6, soilExtentLine = 8, topLineA = 9,
+                 topLineB = 10, bottomLineA = 11, bottomLineB = 12, sectionCountLine = 16;
+
+std::vector<std::string> expectedHeader(const std::string& folder) {
+    const std::string rule = "     " + std::string(73, '=');
+    const std::string dashes = "     " + std::string(73, '-');
+    return {
+        rule,
+        "",
+        "                      VELTO for Windows, Version 2015.7.8    ",
+        "",
+        "                    Run Serial Number:         42",
+        "",
+        "                       A Program for Analyzing the Axial Capacity ",
+        "                       and Short-term Settlement of Driven Piles ",
+        "                                 under Axial Loading. ",
+        "                       Computation engine for one driven pile",
+        "                       under compression or tension loading.",
+        "",
+        rule,
+        "",
+        "",
+        "     Banner Text of this Analysis: ",
+        "",
+        "     First banner line",
+        "     Second banner line",
+        "",
+        "     Path to file locations      : " + folder,
+        "     Name of input data file     : project.vt7d",
+        "     Name of output file         : project.vt7o",
+        "     Name of plot output file    : project.vt7p",
+        "",
+        dashes,
+        "                          Time and Date of Analysis",
+        dashes,
+        "",
+        "               Date:  March 07, 2026     Time:  09:05:03",
+    };
+}
+
+std::string folderOf(const EngineRun& run) { return run.reportPath().parent_path().string() + "/"; }
+
+TEST(RunDriver, ExamplesRunThrough) {
+    for (const char* example : {"pipe_sand_over_clay_english", "closed_pile_layered_si"}) {
+        SCOPED_TRACE(example);
+        EngineRun run;
+        EXPECT_EQ(run.runExample(example), 0) << run.engine->stopReason;
+        const std::vector<std::string> report = run.reportLines();
+        const std::vector<std::string> header = expectedHeader(folderOf(run));
+        ASSERT_GE(report.size(), header.size());
+        EXPECT_TRUE(std::equal(header.begin(), header.end(), report.begin()));
+        EXPECT_NE(std::find(report.begin(), report.end(), "          * COMPUTATION RESULT *"), report.end());
+    }
+}
+
+TEST(RunDriver, ShallowSoilStopsWithHeaderAndMessageOnly) {
+    // Embedded 20 ft plus two 12 in diameters needs 22 ft of soil; the profile ends at 21 ft.
+    ProjectLines project = smallEnglishProject();
+    project[soilExtentLine] = "21 0";
+    project[bottomLineA] = "21 1 0.8 120 30 20 ";
+    EngineRun run;
+    EXPECT_EQ(run.run(project), 1);
+    std::vector<std::string> expected = expectedHeader(folderOf(run));
+    expected.insert(expected.end(),
+                    {"", "",
+                     "          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   21.00 FT.",
+                     "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      22.00 FT."});
+    EXPECT_EQ(run.reportLines(), expected);
+    EXPECT_EQ(run.plotText(), "");
+    // The console also says that no soil was given at the required depth.
+    EXPECT_NE(run.consoleText().find("          WAS PROVIDED AT THE DEPTH      22.00 FT.\n"), std::string::npos);
+}
+
+TEST(RunDriver, SoilExactlyAtTheRequiredDepthRuns) {
+    ProjectLines project = smallEnglishProject();
+    project[soilExtentLine] = "22 0";
+    project[bottomLineA] = "22 1 0.8 120 30 20 ";
+    EngineRun run;
+    EXPECT_EQ(run.run(project), 0) << run.engine->stopReason;
+    EXPECT_EQ(run.consoleText().find("NO SOIL"), std::string::npos);
+}
+
+TEST(RunDriver, IncrementLimit) {
+    struct Case { const char* why; const char* dsoil; int32_t status; int32_t ninc; };
+    const Case cases[] = {
+        {"exactly 500 increments run", "50", 0, 500},
+        {"a ratio between 500 and 501 gives 500", "50.05", 0, 500},
+        {"501 increments stop", "50.1", 1, 501},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ProjectLines project = smallEnglishProject();
+        project[pileMethodLine] = "0 0.1 1 0 4 0 0";
+        project[soilExtentLine] = std::string(c.dsoil) + " 0";
+        project[bottomLineA] = std::string(c.dsoil) + " 1 0.8 120 30 20 ";
+        EngineRun run;
+        EXPECT_EQ(run.run(project), c.status) << run.engine->stopReason;
+        EXPECT_EQ(run.engine->S.NINC, c.ninc);
+        if (c.status == 1) {
+            const std::vector<std::string> message = {
+                "", "", " YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN",
+                " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
+                " SEGMENT OR CONSULT TORVEK, INC. FOR CHANGING THE DEFAULT VALUE"};
+            const std::vector<std::string> report = run.reportLines();
+            ASSERT_GE(report.size(), message.size());
+            EXPECT_TRUE(std::equal(message.begin(), message.end(), report.end() - 5));
+            EXPECT_EQ(report[report.size() - 6], std::string(10, ' ') + std::string(22, '*')); // after the result heading
+            EXPECT_NE(run.consoleText().find(" YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN\n"), std::string::npos);
+            EXPECT_EQ(run.plotText(), "");
+        }
+    }
+}
+
+TEST(RunDriver, MalformedInputEndsWithStatusTwoNamingWhatAndWhere) {
+    struct Case { const char* why; ProjectLines project; const char* message; };
+    const ProjectLines good = smallEnglishProject();
+    const Case cases[] = {
+        {"a word where a number belongs", with(good, pileLine1, "0 0 twelve 11 29000000 20 0"),
+         "line 5, item 3: OD \"twelve\" is not a number"},
+        {"a real where an integer belongs", with(good, controlLine, "1 1 2.0 1 "),
+         "line 4, item 3: NSOIL \"2.0\" is not an integer"},
+        {"a missing record", ProjectLines(good.begin(), good.begin() + 12),
+         "line 13: FMAX of soil point 2 is missing (end of file)"},
+        {"truncated at the end", ProjectLines(good.begin(), good.end() - 1),
+         "line 20: ICRIT is missing (end of file)"},
+        {"a soil value that is not a number", with(good, topLineB, "1700 100000 0.0 10 0.0 0.0 0 0 0 1 x 0 "),
+         "line 11, item 11: RFTIP of soil point 1 \"x\" is not a number"},
+        {"zero increment length", with(good, pileMethodLine, "0 0 1 0 4 0 0"), "line 7, item 2: DZ must be above 0"},
+        {"an empty file", ProjectLines{}, "line 1: TITLE is missing (end of file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EngineRun run;
+        EXPECT_EQ(run.run(c.project), 2);
+        const std::string expected = "data file " + (run.reportPath().parent_path() / "project.vt7d").string() + ", " + c.message;
+        EXPECT_EQ(run.engine->stopReason, expected);
+        EXPECT_EQ(run.reportLines().back(), "*** INPUT ERROR: " + expected);
+    }
+}
+
+TEST(RunDriver, MalformedOrMissingCptFileIsAnInputError) {
+    struct Case { const char* why; std::vector<std::string> cpt; const char* message; };
+    const Case cases[] = {
+        {"a point missing", {" 1 2", "  1.00E+00  2.00E+01"}, "line 3: the depth of CPT point 2 is missing (end of file)"},
+        {"a word for Qc", {" 1 1", "  1.00E+00  abc"}, "line 2, item 2: the cone resistance of CPT point 1 \"abc\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EngineRun run;
+        EXPECT_EQ(run.run(smallEnglishProject(), c.cpt), 2);
+        EXPECT_NE(run.engine->stopReason.find(c.message), std::string::npos) << run.engine->stopReason;
+    }
+}
+
+TEST(RunDriver, MoreThanTheStorageHoldsStopsWithStatusOne) {
+    ProjectLines manyCpt{" 1 1001"};
+    for (int m = 0; m < 1001; ++m) manyCpt.push_back("  1.00E+00  2.00E+01");
+    ProjectLines manySections = smallEnglishProject();
+    manySections[sectionCountLine] = "101 2";
+    struct Case { const char* why; ProjectLines project; ProjectLines cpt; const char* message; };
+    const Case cases[] = {
+        {"81 soil points", with(smallEnglishProject(), controlLine, "1 1 82 1 "), {" 1 0"},
+         "THE DATA FILE HAS 82 SOIL POINTS; THE ENGINE HOLDS AT MOST 80."},
+        {"1001 CPT points", smallEnglishProject(), manyCpt, "THE DATA FILE HAS 1001 CPT POINTS; THE ENGINE HOLDS AT MOST 1000."},
+        {"101 section rows", manySections, {" 1 0"}, "THE DATA FILE HAS 101 CROSS-SECTION ROWS; THE ENGINE HOLDS AT MOST 100."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EngineRun run;
+        EXPECT_EQ(run.run(c.project, c.cpt), 1);
+        EXPECT_EQ(run.reportLines().back(), "          COMPUTATION DOES NOT PROCEED: " + std::string(c.message));
+    }
+}
+
+TEST(RunDriver, PrintedRowsAndPlotHeader) {
+    // NPRINT 3, embedded 7 ft with DZ 1: nodes 1, 4, 7 and the last node 8.
+    ProjectLines project = smallEnglishProject();
+    project[controlLine] = "1 3 2 1 ";
+    project[pileLine1] = "0 0 12 11 29000000 9 2";
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
+    EXPECT_EQ(run.engine->S.NPEN, 7);
+    EXPECT_EQ(run.engine->S.NROWS, 4);
+    for (int k : {1, 4, 7, 8}) EXPECT_TRUE(run.engine->isPrintedNode(k)) << k;
+    for (int k : {2, 3, 5, 6}) EXPECT_FALSE(run.engine->isPrintedNode(k)) << k;
+    EXPECT_EQ(run.plotText().substr(0, 49), "           1           4           1           4\n");
+}
+
+TEST(RunDriver, InputConversions) {
+    ProjectLines project = smallEnglishProject();
+    project[pileLine1] = "37.6992 144 0 0 29000000 20 0"; // noncircular: perimeter 37.6992 in, tip 1 ft^2
+    project[topLineA] = "0.0 1 0.8 120 30 20 ";
+    project[bottomLineA] = "30 1 0.8 60 30 20 "; // submerged unit weight at the bottom point
+    project[bottomLineB] = "0 0 0.0 10 0.0 0.0 0 0 0 1 1 0 ";
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
+    const RunState& S = run.engine->S;
+    EXPECT_NEAR(S.OD, 37.6992 / double(3.1416f), 1e-12);
+    EXPECT_EQ(S.ID, 0.0);
+    EXPECT_DOUBLE_EQ(S.TIPAREA, 1.0);
+    EXPECT_DOUBLE_EQ(S.ZWATER, 30.0);
+    EXPECT_DOUBLE_EQ(S.ESL, 20.0 - 1e-7);
+    EXPECT_DOUBLE_EQ(S.SOILPT[1][soil::FMAX], 1.7);
+    EXPECT_DOUBLE_EQ(S.SOILPT[1][soil::YSR], 10.0); // sand blow count moved out of SUR
+    EXPECT_EQ(S.SOILPT[1][soil::SUR], 0.0);
+    EXPECT_EQ(S.SOILPT[2][soil::FMAX], NOLIMIT);
+    EXPECT_EQ(S.NOFLIM[2], 1);
+    EXPECT_EQ(S.NOQLIM[2], 1);
+    EXPECT_EQ(S.NOFLIM[1], 0);
+    EXPECT_DOUBLE_EQ(S.TL, 20.0); // embedded length after the echo
+}
+
+} // namespace
+} // namespace velto::engine::test
