@@ -77,6 +77,27 @@ public:
 
     // ---- Load transfer and settlement (engine/settlement)
     void runLoadSettlement();
+    void SETTLEMENT();
+    void LOADTRANSFER();
+    void TZCURVES();
+    double UNITSIDE(double depth) const; // depth below the ground in / m; returns psi / kPa
+    void TZSAND(int j);
+    void TZCLAY(int j);
+    void QWCURVE();
+    void TZVERIFY();
+    void TZATDEPTHS();
+    static double usaceSandStiffness(double phi); // lb/ft^2 per in for a friction angle in degrees
+    int countLoadTransferCurves() const;
+    int tipSoilType() const;
+    void buildStiffnessTable();
+    double axialStiffnessAt(double depth) const;                   // depth below the pile head
+    double unitLoadTransferAt(double depth, double movement) const; // depth below the pile head
+    double tipLoadAt(double movement) const;
+    void sweepFromTip(int i);
+    void warnIterationCap(double depth, double tipMovement);
+    std::string loadSettlementLine(int i) const;
+    void writeTzTableHeading();
+    void writeTzCurve(OutputFile& file, int j, double depth);
 
     // Why the last run stopped (status 1) or failed (status 2), as one line; empty after status 0.
     std::string stopReason;

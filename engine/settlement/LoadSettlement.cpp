@@ -1,9 +1,221 @@
-// The load-settlement analysis of the pile head from the load-transfer method's capacities.
+// The load-settlement analysis of the pile head: the pile is cut into elements of equal length,
+// and for nine assumed tip movements each element's movement is found by fixed-point iteration
+// from the tip up, through the t-z curves on the shaft and the Q-w curve at the tip. Working
+// units: English lb, in, lb/in^2; S.I. kN, m, kPa.
+
+#include <cmath>
+#include <string>
 
 #include "run/Engine.h"
+#include "run/FortranFormat.h"
+#include "run/InputError.h"
 
 namespace velto::engine {
+namespace {
 
-void Engine::runLoadSettlement() {}
+constexpr float TIP_MOVEMENTS_IN[TIPMOVES] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.05f, 0.1f, 0.5f, 1.0f, 2.0f};
+constexpr int MAXITERATIONS = 1000; // per element; the last value is kept when reached
+
+size_t at(int index) { return static_cast<size_t>(index); }
+
+// The value of a curve (points 1..count) at `x`: linear between points, flat beyond the last
+// point and at the first point's value before it.
+template <typename Array>
+double curveValueAt(const Array& xs, const Array& ys, int count, double x) {
+    if (x <= xs[1]) return ys[1];
+    for (int k = 2; k <= count; ++k) {
+        if (x == xs[at(k)]) return ys[at(k)];
+        if (x < xs[at(k)])
+            return ys[at(k - 1)] + (ys[at(k)] - ys[at(k - 1)]) / (xs[at(k)] - xs[at(k - 1)]) * (x - xs[at(k - 1)]);
+    }
+    return ys[at(count)];
+}
+
+} // namespace
+
+void Engine::runLoadSettlement() {
+    SETTLEMENT();
+    if (S.NTZDEPTH > 0) TZVERIFY();
+    else if (S.ITZPRINT == 1) plot.line(fmt::I(0, 12)); // the front end expects the block
+}
+
+void Engine::SETTLEMENT() {
+    const std::string notes[] = {"NOTES:", "- AN ASTERISK IS PLACED IN THE END-BEARING COLUMN",
+                                 "  IF THE TIP RESISTANCE IS CONTROLLED BY THE FRICTION",
+                                 "  OF SOIL PLUG INSIDE AN OPEN-ENDED PIPE PILE."};
+    report.line("");
+    report.line("");
+    for (const std::string& note : notes) report.line(fmt::X(12) + note);
+    report.line("");
+    if (S.ILOAD == 1) {
+        report.line("");
+        report.line(fmt::X(12) + "- A NEGATIVE SELF-WEIGHT VALUE IS DUE TO THE");
+        report.line(fmt::X(12) + "  BOUYANCY EFFECT.");
+        report.line("");
+    }
+    const std::string stars(49, '*');
+    const std::string heading[] = {stars, "* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *",
+                                   "* CURVES FOR AXIAL LOADING                      *", stars};
+    report.line("");
+    report.line("");
+    for (const std::string& line : heading) report.line(fmt::X(16) + line);
+    report.line("");
+    report.line("");
+
+    LOADTRANSFER();
+
+    const bool english = S.IUNIT == 1;
+    report.line("");
+    report.line("");
+    report.line("");
+    report.line(fmt::X(22) + "LOAD VERSUS SETTLEMENT CURVE");
+    report.line(fmt::X(22) + std::string(28, '*'));
+    report.line("");
+    report.line("");
+    report.line("");
+    report.line(fmt::X(8) + "TOP  LOAD     TOP MOVEMENT       TIP  LOAD " + fmt::X(5) + "TIP MOVEMENT");
+    const char* force = english ? "KIP" : "KN.";
+    const char* movement = english ? "IN." : "M. ";
+    report.line(fmt::X(11) + force + fmt::X(13) + movement + fmt::X(14) + force + fmt::X(12) + movement);
+    for (int pass = 0; pass < 2; ++pass) {
+        OutputFile& file = pass == 0 ? report : plot;
+        for (int i = 1; i <= TIPMOVES; ++i) file.line(loadSettlementLine(i));
+    }
+}
+
+std::string Engine::loadSettlementLine(int i) const {
+    const SettlementState& T = S.SETL;
+    const double toOutputLoad = S.IUNIT == 1 ? 1000.0 : 1.0;
+    return fmt::E(T.TOPLOAD[at(i)] / toOutputLoad, 17, 4) + fmt::E(T.TOPMOVE[at(i)], 16, 4)
+           + fmt::E(T.TIPLOAD[at(i)] / toOutputLoad, 16, 4) + fmt::E(T.TIPMOVE[at(i)], 16, 4);
+}
+
+void Engine::LOADTRANSFER() {
+    SettlementState& T = S.SETL;
+    const bool english = S.IUNIT == 1;
+    const double toWorking = english ? 12.0 : 1.0;
+    T.LHEAD = (S.PSL + S.TL) * toWorking;
+    TZCURVES();
+    buildStiffnessTable();
+    QWCURVE();
+    T.TOLMOVE = double(0.0001f);
+    for (int i = 1; i <= TIPMOVES; ++i) {
+        const double movement_in = double(TIP_MOVEMENTS_IN[i - 1]);
+        T.TIPMOVE[at(i)] = english ? movement_in : movement_in / double(39.37f);
+    }
+    T.NELEM = S.NROWS;
+    T.HELEM = T.LHEAD / T.NELEM;
+    for (int i = 1; i <= TIPMOVES; ++i) sweepFromTip(i);
+}
+
+void Engine::buildStiffnessTable() {
+    SettlementState& T = S.SETL;
+    const bool english = S.IUNIT == 1;
+    if (S.ISECT < 2) {
+        // Uniform pile: the section area, replaced by the tip area, replaced by the stiffness area.
+        double area = double(3.1416f) / 4.0 * (S.OD * S.OD - S.ID * S.ID);
+        if (S.TIPAREA > double(0.00001f)) area = S.TIPAREA * (english ? 144.0 : 1.0);
+        if (S.AREAK > double(0.00001f)) area = S.AREAK;
+        T.NSECAE = 2;
+        T.ZSECAE[1] = 0.0;
+        T.ZSECAE[2] = T.LHEAD;
+        T.AESECT[1] = T.AESECT[2] = area * S.EMOD;
+    } else {
+        T.NSECAE = S.NSECT;
+        for (int i = 1; i <= S.NSECT; ++i) {
+            T.ZSECAE[at(i)] = S.SECDIST[at(i)] * (english ? 12.0 : 1.0);
+            T.AESECT[at(i)] = S.SECAREA[at(i)] * S.EMOD;
+        }
+    }
+    if (T.NSECAE < 1)
+        throw StorageLimit("THE CROSS-SECTION-AREA TABLE HAS NO ROWS; THE AXIAL STIFFNESS OF THE PILE IS UNKNOWN.");
+}
+
+double Engine::axialStiffnessAt(double depth) const {
+    const SettlementState& T = S.SETL;
+    if (T.NSECAE == 1) return T.AESECT[1];
+    int j = 2;
+    while (j <= T.NSECAE && T.ZSECAE[at(j)] < depth) ++j;
+    if (j > T.NSECAE) return T.AESECT[at(T.NSECAE)]; // below the last row its stiffness holds
+    return T.AESECT[at(j - 1)]
+           + (T.AESECT[at(j)] - T.AESECT[at(j - 1)]) * (depth - T.ZSECAE[at(j - 1)]) / (T.ZSECAE[at(j)] - T.ZSECAE[at(j - 1)]);
+}
+
+double Engine::unitLoadTransferAt(double depth, double movement) const {
+    const SettlementState& T = S.SETL;
+    // No side load above the zero-friction length, measured from the pile head.
+    if (depth < S.ZFL * (S.IUNIT == 1 ? 12.0 : 1.0)) return 0.0;
+    if (T.NCURVE < 1) return 0.0;
+    auto onCurve = [&](int j) {
+        return curveValueAt(T.TZZ[at(j)], T.TZT[at(j)], T.NPTC[at(j)], movement);
+    };
+    int j = 1;
+    while (j <= T.NCURVE && T.ZCURVE[at(j)] <= depth) {
+        if (T.ZCURVE[at(j)] == depth) return onCurve(j);
+        ++j;
+    }
+    if (j > T.NCURVE) return onCurve(T.NCURVE); // below the deepest curve
+    if (j == 1) return onCurve(1);               // above the first curve
+    const double upper = onCurve(j - 1);
+    const double lower = onCurve(j);
+    return upper + (lower - upper) / (T.ZCURVE[at(j)] - T.ZCURVE[at(j - 1)]) * (depth - T.ZCURVE[at(j - 1)]);
+}
+
+double Engine::tipLoadAt(double movement) const {
+    const SettlementState& T = S.SETL;
+    return curveValueAt(T.QWMOVE, T.QWLOAD, CURVEPOINTS, movement);
+}
+
+void Engine::sweepFromTip(int i) {
+    SettlementState& T = S.SETL;
+    const bool english = S.IUNIT == 1;
+    const double perimeter = double(3.1416f) * S.OD;
+    double bottomLoad = tipLoadAt(T.TIPMOVE[at(i)]);
+    double bottomMove = T.TIPMOVE[at(i)];
+    T.TIPLOAD[at(i)] = bottomLoad;
+    double guess = bottomMove;
+    for (int s = 1; s <= T.NELEM; ++s) {
+        const double depth = T.LHEAD - (s - 0.5) * T.HELEM;
+        const double stiffness = axialStiffnessAt(depth);
+        if (!(stiffness > 0.0))
+            throw StorageLimit("THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT " + fmt::F(depth / (english ? 12.0 : 1.0), 10, 2)
+                               + (english ? " FT." : " M.") + " BELOW THE PILE HEAD.");
+        double topLoad = bottomLoad, averageLoad = bottomLoad, topMove = bottomMove, midMove = bottomMove;
+        for (int iteration = 1;; ++iteration) {
+            const double transfer = unitLoadTransferAt(depth, guess) * perimeter * T.HELEM;
+            topLoad = bottomLoad + transfer;
+            averageLoad = bottomLoad + transfer / 2.0;
+            // Top: the bottom movement plus the shortening of the element under its average load;
+            // mid-depth: the shortening of the lower half under the lower half's average load.
+            topMove = bottomMove + T.HELEM * averageLoad / stiffness;
+            midMove = bottomMove + (T.HELEM / 2.0) * ((bottomLoad + (bottomLoad + topLoad) / 2.0) / 2.0) / stiffness;
+            const bool converged = std::fabs(midMove - guess) <= T.TOLMOVE;
+            guess = midMove;
+            if (converged) break;
+            if (iteration == MAXITERATIONS) {
+                warnIterationCap(depth, T.TIPMOVE[at(i)]);
+                break;
+            }
+        }
+        const double toOutputLength = english ? 12.0 : 1.0;
+        const double toOutputLoad = english ? 1000.0 : 1.0;
+        plot.line(fmt::X(3) + fmt::E(depth / toOutputLength, 10, 3) + fmt::X(3) + fmt::E(averageLoad / toOutputLoad, 10, 3)
+                  + fmt::X(3) + fmt::E(midMove, 10, 3));
+        bottomLoad = topLoad;
+        bottomMove = topMove;
+        guess = topMove;
+    }
+    T.TOPLOAD[at(i)] = bottomLoad;
+    T.TOPMOVE[at(i)] = bottomMove;
+}
+
+void Engine::warnIterationCap(double depth, double tipMovement) {
+    if (S.SETL.ITERWARNED) return;
+    S.SETL.ITERWARNED = true;
+    const bool english = S.IUNIT == 1;
+    report.line(fmt::X(10) + "WARNING - ELEMENT MOVEMENT NOT CONVERGED IN " + std::to_string(MAXITERATIONS)
+                + " ITERATIONS AT " + fmt::F(depth / (english ? 12.0 : 1.0), 8, 2) + (english ? " FT." : " M. ")
+                + " FOR TIP MOVEMENT " + fmt::E(tipMovement, 10, 3) + (english ? " IN." : " M.") + "; LAST VALUE KEPT.");
+}
 
 } // namespace velto::engine

@@ -1,14 +1,54 @@
 #pragma once
-// Load-settlement input and working tables.
+// Load-settlement input, the t-z and Q-w curves and the results of the load-settlement sweep.
+// Everything after the input rows is in the working units of the load-transfer analysis:
+// English lb, in, lb/in^2; S.I. kN, m, kPa.
 
 #include <array>
+#include <cstdint>
 
 namespace velto::engine {
+
+inline constexpr int MAXCURVE = 90;      // t-z curves of the load-settlement analysis
+inline constexpr int MAXCURVESLOTS = 100; // curve slots: also one per t-z print depth (at most 100)
+inline constexpr int CURVEPOINTS = 10;   // points of every t-z and Q-w curve
+inline constexpr int MAXSTIFFROWS = 100; // rows of the axial-stiffness table
+inline constexpr int TIPMOVES = 9;       // assumed tip movements of the load-settlement curve
 
 struct SettlementState {
     // Input from the load-transfer method, per penetration node k (kips / kN).
     std::array<double, 502> SKINPEN{}; // cumulative side capacity for load transfer
     std::array<double, 502> ENDPEN{};  // tip value without the end-bearing factor
+
+    // t-z curve set, curves 1..NCURVE from the pile head down (slot 0 unused).
+    int32_t NCURVE = 0;
+    std::array<double, MAXCURVESLOTS + 1> ZCURVE{};    // depth below the pile head
+    std::array<int32_t, MAXCURVESLOTS + 1> CURVETYPE{}; // 1 sand-type, 2 clay-type
+    std::array<double, MAXCURVESLOTS + 1> PHICURVE{};  // friction angle, degrees
+    std::array<double, MAXCURVESLOTS + 1> TMAXC{};     // maximum unit side load transfer
+    std::array<int32_t, MAXCURVESLOTS + 1> NPTC{};     // number of points (10)
+    std::array<int32_t, MAXCURVESLOTS + 1> CURVENO{};  // running number of the curve
+    // Points k = 1..10 of curve j: TZT[j][k] unit load transfer, TZZ[j][k] pile movement.
+    std::array<std::array<double, CURVEPOINTS + 1>, MAXCURVESLOTS + 1> TZT{}, TZZ{};
+
+    // t-z print depths: 1 when the depth lies inside the soil profile.
+    std::array<int32_t, MAXCURVESLOTS + 1> INSOIL{};
+
+    // Tip load-movement (Q-w) curve, points 1..10, and the maximum tip load.
+    std::array<double, CURVEPOINTS + 1> QWLOAD{}, QWMOVE{};
+    double QTIPMAX = 0;
+
+    // Pile elements and axial stiffness.
+    double LHEAD = 0;  // pile head to tip
+    int32_t NELEM = 0; // number of elements (the printed capacity rows)
+    double HELEM = 0;  // element length
+    int32_t NSECAE = 0; // rows of the stiffness table (2 for a uniform pile: head and tip)
+    std::array<double, MAXSTIFFROWS + 1> ZSECAE{}; // distance below the pile head
+    std::array<double, MAXSTIFFROWS + 1> AESECT{}; // axial stiffness AE (lb / kN)
+    double TOLMOVE = 0; // convergence tolerance of an element's mid-movement
+
+    // Load-settlement curve, one point per assumed tip movement.
+    std::array<double, TIPMOVES + 1> TIPMOVE{}, TIPLOAD{}, TOPLOAD{}, TOPMOVE{};
+    bool ITERWARNED = false; // the iteration-cap warning was written in this run
 };
 
 } // namespace velto::engine
