@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "Commands.h"
+#ifdef VELTO_WITH_FRONTEND_CORE
+#include "ConvertCommand.h"
+#include "GwiCommand.h"
+#endif
 
 namespace {
 
@@ -14,6 +18,11 @@ using velto::cli::Command;
 // The subcommands, in the order `velto --help` lists them.
 const Command commands[] = {
     {"run", "run the analysis of one or more projects (.vt7d)", velto::cli::runCommand, velto::cli::runHelp},
+#ifdef VELTO_WITH_FRONTEND_CORE
+    {"convert", "save projects of earlier layouts (.vt6d, .vtd) as .vt7d", velto::cli::convertCommand,
+     velto::cli::convertHelp},
+    {"gwi", "write the wave-equation export file (.gwi) of a run project", velto::cli::gwiCommand, velto::cli::gwiHelp},
+#endif
 };
 
 void printUsage() {

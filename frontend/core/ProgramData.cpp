@@ -56,6 +56,13 @@ void TProgramData::SetModified(bool modified) {
   }
 }
 
+int LayoutOfFileName(const QString& fileName) {
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix == QLatin1String("vt7d")) return CurrentLayout;
+  if (suffix == QLatin1String("vt6d")) return PreviousLayout;
+  return OldestLayout;
+}
+
 QString WithExtension(const QString& fileName, const QString& extension) {
   const QFileInfo info(fileName);
   const QString suffix = info.suffix();

@@ -101,6 +101,10 @@ class TProgramData {
   bool FModified = false;
 };
 
+// The layout a project file is read in, by its extension: ".vt7d" current, ".vt6d" previous,
+// any other name the oldest (as the all-files choice of the open dialog reads it).
+int LayoutOfFileName(const QString& fileName);
+
 // DATAFILE with another extension (".cpt", ".vt7p", ".gwi", ...).
 QString WithExtension(const QString& fileName, const QString& extension);
 

@@ -1,0 +1,88 @@
+#include "ConvertCommand.h"
+
+#include <QDir>
+#include <iostream>
+#include <vector>
+
+#include "ProgramData.h"
+#include "WordRead.h"
+
+namespace velto::cli {
+namespace {
+
+QString fileNameOf(std::string_view argument) {
+    return QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
+}
+
+using frontend::EInOutError;
+using frontend::TProgramData;
+
+// Converts one project; returns false after telling why on standard error.
+bool convertOne(const QString& oldFile, const QString& outputFolder, bool overwrite) {
+    const QFileInfo old(oldFile);
+    const QString folder = outputFolder.isEmpty() ? old.absolutePath() : outputFolder;
+    const QString newFile = QDir(folder).filePath(old.completeBaseName() + QStringLiteral(".vt7d"));
+    if (QFileInfo(newFile).absoluteFilePath() != old.absoluteFilePath() && QFileInfo::exists(newFile) && !overwrite) {
+        std::cerr << "velto convert: " << newFile.toStdString()
+                  << " exists; choose another folder with -o DIR or replace it with --force\n";
+        return false;
+    }
+    try {
+        QStringList notices;
+        auto project = TProgramData::CreateFromFile(oldFile, frontend::LayoutOfFileName(oldFile), &notices);
+        for (const QString& notice : notices)
+            std::cerr << "velto convert: " << oldFile.toStdString() << ": " << notice.toStdString() << '\n';
+        project->DATAFILE = newFile;
+        project->SaveToFile();
+        std::cout << oldFile.toStdString() << " -> " << newFile.toStdString() << '\n';
+        return true;
+    } catch (const EInOutError& error) {
+        std::cerr << "velto convert: " << error.Message().toStdString() << '\n';
+        return false;
+    }
+}
+
+} // namespace
+
+void convertHelp() {
+    std::cout << "usage: velto convert OLD... [-o DIR] [--force]\n\n"
+                 "Reads projects saved in an earlier layout (.vt6d, .vtd; any other name is read as\n"
+                 "the oldest layout) and saves each as NAME.vt7d with its CPT data file NAME.cpt,\n"
+                 "beside the old file or in DIR. An existing NAME.vt7d is replaced only with --force.\n"
+                 "Exit status 0 when every project was converted, 2 otherwise.\n";
+}
+
+int convertCommand(std::span<const std::string_view> args) {
+    std::vector<QString> oldFiles;
+    QString outputFolder;
+    bool overwrite = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 == args.size()) {
+                std::cerr << "velto convert: -o needs a folder\n";
+                return 2;
+            }
+            outputFolder = fileNameOf(args[++i]);
+        } else if (args[i] == "--force") {
+            overwrite = true;
+        } else if (args[i].starts_with('-')) {
+            std::cerr << "velto convert: unknown option " << args[i] << "; see velto convert --help\n";
+            return 2;
+        } else {
+            oldFiles.push_back(fileNameOf(args[i]));
+        }
+    }
+    if (oldFiles.empty()) {
+        std::cerr << "velto convert: no project given; see velto convert --help\n";
+        return 2;
+    }
+    if (!outputFolder.isEmpty() && !QFileInfo(outputFolder).isDir()) {
+        std::cerr << "velto convert: " << outputFolder.toStdString() << " is not a folder\n";
+        return 2;
+    }
+    bool allConverted = true;
+    for (const QString& oldFile : oldFiles) allConverted = convertOne(oldFile, outputFolder, overwrite) && allConverted;
+    return allConverted ? 0 : 2;
+}
+
+} // namespace velto::cli
