@@ -1,5 +1,6 @@
 #pragma once
-// Capacity tables of the methods: the working rows of the common capacity steps and the
+// Capacity tables of the methods: the unit friction tables of the increments, the working rows of
+// the common capacity steps (unit end bearing, annulus force, soil plug, tip at the nodes) and the
 // per-method results at the penetration nodes that the report, the plot data file and the
 // load-settlement input read.
 
@@ -9,18 +10,96 @@
 namespace velto::engine {
 
 inline constexpr int CAP_METHODS = 9; // method index IMETH 1..9
-inline constexpr int CAP_NODES = 501;
+inline constexpr int CAP_NODES = 501; // penetration nodes
+inline constexpr int CAP_INCREMENTS = 501; // increment rows (500 and the spare row below the deepest node)
 
+// A value at the top and at the bottom of one increment.
+struct EndValues {
+    double top = 0.0;
+    double bottom = 0.0;
+};
+
+// One top/bottom pair per increment i (1..NINC; slot 0 unused).
+using IncrementPairs = std::array<EndValues, CAP_INCREMENTS + 1>;
+// One value per penetration node k (1..NPEN+1; slot 0 unused).
+using NodeRow = std::array<double, CAP_NODES + 1>;
 template <typename T> using MethodRows = std::array<std::array<T, CAP_NODES + 1>, CAP_METHODS + 1>;
 
+// Method index IMETH of the capacity steps (the data-file method code differs, see methodCode).
+namespace imeth {
+inline constexpr int FHWA = 1, USACE = 2, LAMBDA = 3, API = 4, NGI = 5, ICP = 6, FUGRO = 7, UWA = 8, USER = 9;
+} // namespace imeth
+
+// Data-file method code (METHOD switch, ITZMETH) of method index IMETH.
+constexpr int methodCode(int IMETH) {
+    constexpr int codes[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 5};
+    return codes[IMETH];
+}
+
+// Method index IMETH of data-file method code `code`.
+constexpr int methodIndex(int code) {
+    constexpr int indices[] = {0, 1, 2, 3, 4, 9, 5, 6, 7, 8};
+    return indices[code];
+}
+
+// How a method turns its increment friction into node friction and side capacity.
+struct SideFrictionRule {
+    // Node friction times TENSFAC under tension (API RP 2A, FHWA, USACE; not the offshore methods).
+    bool tensionFactor = true;
+    // Node maximum FMAX of the increment below the node: limits FNODELIM and caps the increment
+    // force by the average maximum of its two nodes. The offshore methods have no maximum.
+    bool limited = true;
+    // FHWA and USACE: from node 2 on, the tension factor is applied in the accumulation loop and
+    // FNODE itself is lowered to the maximum after its increment force was formed.
+    bool clampNode = false;
+    // FHWA: the perimeter at node k is that of the tapered section, pi x (D - 2 (PSL + z) tan(taper)).
+    bool taperedPerimeter = false;
+};
+
 struct CapacityState {
-    // Results per method index and node k (1..NPEN+1).
+    // ---- Unit skin friction per increment, ksf / kPa (top and bottom of each increment).
+    IncrementPairs FINC{};      // shared by API RP 2A, USACE and the offshore methods
+    IncrementPairs FAPI{};      // API RP 2A plug copy: top = alpha x SUR for clay (remolded)
+    IncrementPairs FHWAINC{};   // FHWA's own unit skin friction
+    IncrementPairs FHWAPLUG{};  // FHWA plug copy
+    IncrementPairs USACEPLUG{}; // USACE plug copy
+    IncrementPairs NGIPLUG{};   // NGI plug copy
+    IncrementPairs ICPPLUG{};   // ICP/MTD plug copy
+    IncrementPairs FUGROPLUG{}; // Fugro plug copy
+    IncrementPairs UWAPLUG{};   // UWA plug copy
+
+    // ---- Working rows of the capacity steps, per increment (top and bottom).
+    IncrementPairs QINC{};  // unit end bearing of the current method, ksf / kPa
+    IncrementPairs QANN{};  // end-bearing force on the annulus (or the given tip area), kips / kN
+    IncrementPairs PLUGF{}; // friction force on the inner wall from the surface down, kips / kN
+    IncrementPairs QUNPL{}; // unplugged resistance QANN + PLUGF, kips / kN
+    IncrementPairs QFULL{}; // end-bearing force on the full tip section, kips / kN
+
+    // ---- Working rows of the current method, per penetration node k.
+    NodeRow FNODE{};    // unit skin friction at the node, ksf / kPa
+    NodeRow FNODELIM{}; // the same limited to the node maximum
+    NodeRow QSIDE{};    // cumulative side capacity with the side factors, kips / kN
+    NodeRow QTIPU{};    // unplugged tip resistance, kips / kN
+    NodeRow QTIPAVG{};  // full-section tip force averaged over three diameters, kips / kN
+    NodeRow QTIP{};     // tip value of the current method (self weight under tension)
+    NodeRow WSELF{};    // self weight of the pile above the node under tension, kips / kN
+
+    // ---- Tip values kept per method by the tip step (before the end-bearing factor).
+    NodeRow QTIPFHWA{};  // FHWA
+    NodeRow QTIPUSACE{}; // USACE
+    NodeRow QTUSER{};    // user-specified method (written by the method and, under tension, the tip step)
+    NodeRow QSUSER{};    // user-specified method: cumulative side capacity
+
+    // ---- Results per method index and node k (1..NPEN+1), as printed and plotted.
     MethodRows<double> SKIN{};    // accumulated skin friction, kips / kN
-    MethodRows<double> TIP{};     // tip value: end bearing, or self weight under tension
+    MethodRows<double> TIP{};     // tip value times RFTIP: end bearing, or self weight under tension
+    MethodRows<double> TIPRAW{};  // tip value before RFTIP (the load-settlement input)
     MethodRows<double> TOTAL{};   // ultimate capacity
     MethodRows<double> FUNIT{};   // unit skin friction at the node depth, ksf / kPa
-    MethodRows<int32_t> TIPFLAG{}; // 2 when the plug's inner friction governs the tip
-    MethodRows<double> QSIDETZ{}; // cumulative side capacity handed to the load transfer
+    MethodRows<int32_t> TIPFLAG{}; // 2 when the plug's inner friction governs the tip, else 1
+    MethodRows<double> QSIDETZ{}; // cumulative side capacity for load transfer, written by the method
+                                  // routine (unfactored, or with the side factors when IREDUCE = 1)
+    std::array<bool, CAP_METHODS + 1> COMPUTED{}; // the method's rows hold results of this run
 };
 
 } // namespace velto::engine

@@ -1,0 +1,166 @@
+// The common capacity steps that turn a method's unit end bearing into tip resistances: unit end
+// bearing per increment, end-bearing force on the annulus, friction of the soil plug on the inner
+// wall, the unplugged resistance and its value at the penetration nodes.
+
+#include <algorithm>
+#include <cmath>
+
+#include "methods/MethodConstants.h"
+#include "run/Engine.h"
+
+namespace velto::engine {
+namespace {
+
+bool isSandForEndBearing(const SoilValues& increment) { return increment[soil::SOILTYPE] - 1.0 <= 1e-6; }
+
+// Adhesion factor of the API alpha rule from psi = su / effective stress (raised to 1e-10):
+// 0.5 / sqrt(psi) up to psi = 1, 0.5 / psi^0.25 above, at most 1.0.
+double apiAlpha(double su, double stress) {
+    const double psi = std::max(su / std::max(stress, 1e-10), 1e-10);
+    const double alpha = psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25);
+    return std::min(alpha, 1.0);
+}
+
+} // namespace
+
+// Sets IMETH, runs the six capacity steps in their order and puts the penetration grid back,
+// since nothing may rely on the depths the tip step worked with.
+void Engine::runCapacitySequence(int IMETH) {
+    S.IMETH = IMETH;
+    QUNITSTEP();
+    TIPANNULUS();
+    PLUGFRICTION();
+    TIPUNPLUGGED();
+    TIPTONODES();
+    TIPCAPACITY();
+    for (int k = 1; k <= S.NPEN + 1; ++k) S.ZPEN[static_cast<size_t>(k)] = (k - 1) * S.DZ;
+}
+
+// Value of a top/bottom increment table at `depth`: the increment holding it is the first whose
+// bottom satisfies depth - bottom <= 1e-6, and the value is linear between its top and bottom.
+// The increment depths ZTOP/ZBOT are the summed thicknesses DZINC, also before the tip step has
+// filled DZINC in the first pre-pass.
+double Engine::valueAtDepth(const IncrementPairs& table, double depth) const {
+    const int last = std::max(S.NINC, 1);
+    int j = std::clamp(static_cast<int>(depth / S.DZ), 1, last);
+    while (j > 1 && depth - S.ZBOT[static_cast<size_t>(j - 1)] <= 1e-6) --j;
+    while (j < last && depth - S.ZBOT[static_cast<size_t>(j)] > 1e-6) ++j;
+    const auto row = static_cast<size_t>(j);
+    const double thickness = S.ZBOT[row] - S.ZTOP[row];
+    if (thickness <= 0.0) return table[row].top;
+    const EndValues& values = table[row];
+    return values.top + (values.bottom - values.top) * (depth - S.ZTOP[row]) / thickness;
+}
+
+// Unit end bearing QINC of every increment for method IMETH: the method's branch for sand, 9 x su
+// for clay and silt (a cone-based value for ICP/MTD, Fugro and UWA) cut to QMAX when a limit was
+// given. The user-specified method has no sand branch and leaves the previous values.
+void Engine::QUNITSTEP() {
+    switch (S.IMETH) {
+    case imeth::FHWA: QUNITSTEP_FHWA(); break;
+    case imeth::USACE: QUNITSTEP_USACE(); break;
+    case imeth::LAMBDA:
+    case imeth::API: QUNITSTEP_API(); break;
+    case imeth::NGI: QUNITSTEP_NGI(); break;
+    case imeth::ICP: QUNITSTEP_ICP(); break;
+    case imeth::FUGRO: QUNITSTEP_FUGRO(); break;
+    case imeth::UWA: QUNITSTEP_UWA(); break;
+    default: break;
+    }
+    const bool coneBasedClay = S.IMETH == imeth::ICP || S.IMETH == imeth::FUGRO || S.IMETH == imeth::UWA;
+    for (int i = 1; i <= S.NINC; ++i) {
+        const auto row = static_cast<size_t>(i);
+        const SoilValues& increment = S.SOILI[row];
+        if (isSandForEndBearing(increment)) continue;
+        double q = coneBasedClay ? OFFCLAYTIP(i) : 9.0 * increment[soil::SU];
+        if (increment[soil::QMAX] != NOLIMIT) q = std::min(q, increment[soil::QMAX]);
+        S.CAP.QINC[row] = {q, q};
+    }
+}
+
+// End-bearing force QANN at the top and bottom of every increment: unit end bearing times the
+// annulus pi/4 (OD^2 - EID^2), or times the given tip area. The offshore and user-specified
+// methods take the cone resistance of the increment below the point on an open lower end.
+void Engine::TIPANNULUS() {
+    const bool english = S.IUNIT == 1;
+    const double annulus = constants::PI_OVER_4 * (S.OD * S.OD - S.EID * S.EID) / constants::areaPerSquareLength(english);
+    const bool coneOnAnnulus = S.IMETH >= 5 && S.EID > 1e-4;
+    auto force = [&](double unitBearing) { return S.TIPAREA > 1e-4 ? S.TIPAREA * unitBearing : unitBearing * annulus; };
+    for (int i = 1; i <= S.NINC; ++i) {
+        const auto row = static_cast<size_t>(i);
+        double top = S.CAP.QINC[row].top;
+        double bottom = S.CAP.QINC[row].bottom;
+        if (coneOnAnnulus) {
+            top = QCINC(i, ConeStep::endBearing);
+            bottom = QCINC(i + 1, ConeStep::endBearing);
+        }
+        S.CAP.QANN[row] = {force(top), force(bottom)};
+    }
+}
+
+// Cumulative friction force PLUGF of the soil plug on the inner wall (perimeter pi x EID) from
+// the ground surface down to the top and bottom of every increment. Sand: Ko sigma'v tan(phi - 5)
+// cut to FMAX; clay and silt: the API alpha rule on the remolded strength. Methods with a plug
+// copy of their own increment friction use that copy instead (its top value for clay).
+void Engine::PLUGFRICTION() {
+    const IncrementPairs* plugCopy = nullptr;
+    switch (S.IMETH) {
+    case imeth::FHWA: plugCopy = &S.CAP.FHWAPLUG; break;
+    case imeth::USACE: plugCopy = &S.CAP.USACEPLUG; break;
+    case imeth::API: plugCopy = &S.CAP.FAPI; break;
+    case imeth::NGI: plugCopy = &S.CAP.NGIPLUG; break;
+    case imeth::ICP: plugCopy = &S.CAP.ICPPLUG; break;
+    case imeth::FUGRO: plugCopy = &S.CAP.FUGROPLUG; break;
+    case imeth::UWA: plugCopy = &S.CAP.UWAPLUG; break;
+    default: break;
+    }
+    const double innerDiameter = S.EID / constants::diameterPerLength(S.IUNIT == 1);
+    double forceAbove = 0.0;
+    for (int i = 1; i <= S.NINC; ++i) {
+        const auto row = static_cast<size_t>(i);
+        const SoilValues& increment = S.SOILI[row];
+        double top = 0.0;
+        double bottom = 0.0;
+        if (isSandForEndBearing(increment)) {
+            const double tanDelta = std::tan((increment[soil::PHI] - 5.0) / constants::DEGREES_PER_RADIAN);
+            top = std::min(increment[soil::KO] * S.SIGVTOP[row] * tanDelta, increment[soil::FMAX]);
+            bottom = std::min(increment[soil::KO] * S.SIGVBOT[row] * tanDelta, increment[soil::FMAX]);
+            if (plugCopy != nullptr) {
+                top = (*plugCopy)[row].top;
+                bottom = (*plugCopy)[row].bottom;
+            }
+        } else {
+            top = apiAlpha(increment[soil::SU], S.SIGVBOT[row]) * increment[soil::SUR];
+            if (plugCopy != nullptr) top = (*plugCopy)[row].top;
+            bottom = top;
+        }
+        const double force = (top + bottom) / 2.0 * constants::PI * innerDiameter * (S.ZBOT[row] - S.ZTOP[row]);
+        S.CAP.PLUGF[row] = {forceAbove, forceAbove + force};
+        forceAbove += force;
+    }
+}
+
+// Unplugged resistance QUNPL = QANN + PLUGF; a pile declared unplugged (IPLUG 2) has no plug
+// friction.
+void Engine::TIPUNPLUGGED() {
+    for (int i = 1; i <= S.NINC; ++i) {
+        const auto row = static_cast<size_t>(i);
+        if (S.IPLUG == 2) S.CAP.PLUGF[row] = {0.0, 0.0};
+        S.CAP.QUNPL[row] = {S.CAP.QANN[row].top + S.CAP.PLUGF[row].top, S.CAP.QANN[row].bottom + S.CAP.PLUGF[row].bottom};
+    }
+}
+
+// Unplugged tip resistance QTIPU at every node: the unplugged resistance at the tip less the plug
+// friction above the enhanced end section, so that only the inner friction along the lowest ESL
+// of the pile counts.
+void Engine::TIPTONODES() {
+    for (int k = 1; k <= S.NPEN + 1; ++k) {
+        const auto node = static_cast<size_t>(k);
+        const double tip = S.ZPEN[node];
+        const double endSectionTop = tip - S.ESL;
+        const double plugAbove = endSectionTop > 1e-6 ? valueAtDepth(S.CAP.PLUGF, endSectionTop) : 0.0;
+        S.CAP.QTIPU[node] = valueAtDepth(S.CAP.QUNPL, tip) - plugAbove;
+    }
+}
+
+} // namespace velto::engine

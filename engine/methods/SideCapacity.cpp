@@ -1,0 +1,65 @@
+// Skin friction along the penetration: unit friction at the nodes from a method's increment
+// friction, its limit, and the cumulative side capacity with and without the side factors.
+
+#include <algorithm>
+#include <cmath>
+
+#include "methods/MethodConstants.h"
+#include "run/Engine.h"
+
+namespace velto::engine {
+
+// Fills FNODE, FNODELIM, QSIDE (with the side factors) and QSIDETZ of method S.IMETH (unfactored
+// when IREDUCE = 0, factored when 1) for nodes 1..NPEN+1 from the increment friction `friction`.
+// Nodes inside the zero-friction length ZFL carry no friction. Each increment force is the
+// trapezoid of its two node frictions over the perimeter and DZ, capped by the same trapezoid of
+// the node maxima FMAX when the rule has a maximum.
+void Engine::nodeSideCapacity(const IncrementPairs& friction, const SideFrictionRule& rule) {
+    using namespace constants;
+    auto& cap = S.CAP;
+    const bool english = S.IUNIT == 1;
+    const bool tension = rule.tensionFactor && S.ILOAD == 1;
+    const double diameter = S.OD / diameterPerLength(english);
+    auto perimeterAt = [&](double depth) {
+        if (rule.taperedPerimeter && S.TAPER > 0.0)
+            return PI * (diameter - 2.0 * (S.PSL + depth) * std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER));
+        return PI * diameter;
+    };
+    auto maximum = [&](int k) { return S.SOILI[static_cast<size_t>(k)][soil::FMAX]; };
+
+    for (int k = 1; k <= S.NPEN + 1; ++k) {
+        const auto node = static_cast<size_t>(k);
+        const double depth = S.ZPEN[node];
+        double unitFriction = depth - S.ZFL <= -1e-6 ? 0.0 : valueAtDepth(friction, depth);
+        if (tension && !rule.clampNode) unitFriction *= S.TENSFAC;
+        cap.FNODE[node] = unitFriction;
+        cap.FNODELIM[node] = rule.limited ? std::min(unitFriction, maximum(k)) : unitFriction;
+    }
+
+    auto& loadTransfer = cap.QSIDETZ[static_cast<size_t>(S.IMETH)];
+    double unfactored = 0.0;
+    double factored = 0.0;
+    cap.QSIDE[1] = 0.0;
+    if (S.IREDUCE == 0 || S.IREDUCE == 1) loadTransfer[1] = 0.0;
+    for (int k = 2; k <= S.NPEN + 1; ++k) {
+        const auto node = static_cast<size_t>(k);
+        if (rule.clampNode && tension) {
+            cap.FNODE[node] *= S.TENSFAC;
+            cap.FNODELIM[node] = rule.limited ? std::min(cap.FNODE[node], maximum(k)) : cap.FNODE[node];
+        }
+        const double perimeter = perimeterAt(S.ZPEN[node]);
+        double force = (cap.FNODE[node - 1] + cap.FNODE[node]) / 2.0 * perimeter * S.DZ;
+        if (rule.limited) {
+            const double forceLimit = (maximum(k - 1) + maximum(k)) / 2.0 * perimeter * S.DZ;
+            if (rule.clampNode && maximum(k) < cap.FNODE[node]) cap.FNODE[node] = maximum(k);
+            if (force - forceLimit > 1e-6) force = forceLimit;
+        }
+        unfactored += force;
+        factored += force * S.SOILI[node][soil::RFSIDE];
+        if (S.IREDUCE == 0) loadTransfer[node] = unfactored;
+        if (S.IREDUCE == 1) loadTransfer[node] = factored;
+        cap.QSIDE[node] = factored;
+    }
+}
+
+} // namespace velto::engine

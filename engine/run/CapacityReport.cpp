@@ -1,0 +1,86 @@
+// The capacity table of a method in the report and its group of capacity curves in the plot data
+// file, one line per printed penetration node.
+
+#include <array>
+#include <string>
+
+#include "run/Engine.h"
+#include "run/FortranFormat.h"
+
+namespace velto::engine {
+namespace {
+
+using fmt::X;
+
+// Frame of a method's table: indent, frame width and title, by method index.
+struct TableFrame {
+    int indent;
+    int width;
+    const char* title;
+};
+
+constexpr std::array<TableFrame, CAP_METHODS + 1> frames{{
+    {0, 0, ""},
+    {28, 22, "*  FED. HWY. METHOD  *"},
+    {28, 22, "* ARMY CORPS METHOD  *"},
+    {28, 22, "*  LAMBDA 2 METHOD   *"},
+    {28, 22, "*  API RP-2A (1994)  *"},
+    {10, 52, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"},
+    {20, 35, "*  IMPERIAL COLLEGE (MTD) METHOD  *"},
+    {20, 35, "*    FUGRO 2004 (FUGRO) METHOD    *"},
+    {13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"},
+    {29, 18, "* GENERAL METHOD *"},
+}};
+
+} // namespace
+
+// The table of method IMETH: frame and title, the compression or tension headings, and one row
+// per printed node with penetration, skin friction, tip value and ultimate capacity; an asterisk
+// before the capacity where the soil plug's inner friction governed the tip.
+void Engine::writeCapacityTable(int IMETH) {
+    const TableFrame& frame = frames[static_cast<size_t>(IMETH)];
+    const std::string frameLine = X(frame.indent) + std::string(static_cast<size_t>(frame.width), '*');
+    for (const char* line : {"", "", ""}) report.line(line);
+    report.line(frameLine);
+    report.line(X(frame.indent) + frame.title);
+    report.line(frameLine);
+    report.line("");
+
+    // The user-specified method is headed as compression also under tension; a loading code
+    // other than 0 or 1 leaves the headings out.
+    const bool user = IMETH == imeth::USER;
+    const bool headed = S.ILOAD == 0 || S.ILOAD == 1;
+    if (S.ILOAD == 0 || (user && headed)) {
+        report.line(X(10) + "   PILE       TOTAL SKIN       END       ULTIMATE");
+        report.line(X(10) + "PENETRATION   FRICTION       BEARING     CAPACITY");
+    } else if (S.ILOAD == 1) {
+        report.line(X(10) + "   PILE       TOTAL SKIN       SELF      ULTIMATE");
+        report.line(X(10) + "PENETRATION   FRICTION        WEIGHT     CAPACITY");
+    }
+    if (headed) report.line(X(10) + X(4) + S.LBLLEN + X(10) + S.LBLFORCE + X(11) + S.LBLFORCE + X(10) + S.LBLFORCE);
+
+    const auto method = static_cast<size_t>(IMETH);
+    for (int k = 1; k <= S.NPEN + 1; ++k) {
+        if (!isPrintedNode(k)) continue;
+        const auto node = static_cast<size_t>(k);
+        const bool plugGoverns = !user && S.CAP.TIPFLAG[method][node] == 2;
+        report.line(X(11) + fmt::F(S.ZPEN[node], 7, 2) + X(6) + fmt::F(S.CAP.SKIN[method][node], 8, 1) + X(6)
+                    + fmt::F(S.CAP.TIP[method][node], 8, 1) + (plugGoverns ? "*" + X(3) : X(4))
+                    + fmt::F(S.CAP.TOTAL[method][node], 9, 1));
+    }
+}
+
+// The plot group of method IMETH: per printed node the penetration, skin friction, tip value,
+// ultimate capacity and unit skin friction.
+void Engine::writePlotGroup(int IMETH) {
+    const auto method = static_cast<size_t>(IMETH);
+    for (int k = 1; k <= S.NPEN + 1; ++k) {
+        if (!isPrintedNode(k)) continue;
+        const auto node = static_cast<size_t>(k);
+        plot.line(X(2) + fmt::F(S.ZPEN[node], 7, 2) + X(2) + fmt::F(S.CAP.SKIN[method][node], 8, 1) + X(2)
+                  + fmt::F(S.CAP.TIP[method][node], 8, 1) + X(2) + fmt::F(S.CAP.TOTAL[method][node], 9, 1) + X(2)
+                  + fmt::F(S.CAP.FUNIT[method][node], 9, 3));
+    }
+}
+
+} // namespace velto::engine
