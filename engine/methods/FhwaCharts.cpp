@@ -114,6 +114,10 @@ constexpr std::array<float, 13> NQPRIME_VALUES{4.8f, 6.2f, 8.2f, 12, 15, 21, 30,
 constexpr std::array<float, 12> QLCHART_PHI{30, 31.25f, 32.5f, 33.75f, 35, 36.25f, 37.5f, 38.75f, 40, 41.25f, 42.5f, 43.75f};
 constexpr std::array<float, 12> QLCHART_VALUES{6.66f, 11.25f, 20.0f, 32.5f, 53.8f, 81.3f, 117.5f, 159.5f, 208.8f, 262.5f, 318.8f, 368.8f};
 
+// Nq of the USACE method against phi (degrees).
+constexpr std::array<float, 13> NQUSACE_PHI{0, 5, 10, 15, 20, 30, 32, 36, 38, 39, 40, 45, 50};
+constexpr std::array<float, 13> NQUSACE_VALUES{1.0f, 1.6f, 2.7f, 4.4f, 7.4f, 23, 30, 56, 68, 79, 88, 200, 415.1f};
+
 } // namespace
 
 double curveLookup(std::span<const float> points, std::span<const float> values, double x) {
@@ -165,5 +169,7 @@ double ALPHAT(double phi, double lengthOverDiameter) { return ALPHAT_CHART.at(le
 double NQPRIME(double phi) { return curveLookup(NQPRIME_PHI, NQPRIME_VALUES, phi); }
 
 double QLCHART(double phi) { return curveLookup(QLCHART_PHI, QLCHART_VALUES, phi); }
+
+double NQUSACE(double phi) { return curveLookup(NQUSACE_PHI, NQUSACE_VALUES, phi); }
 
 } // namespace velto::engine

@@ -48,4 +48,7 @@ double NQPRIME(double phi);
 // Limiting unit end bearing qL of sand for phi, in tons per ft^2.
 double QLCHART(double phi);
 
+// Bearing capacity factor Nq of sand for phi in the USACE method (read like the charts above).
+double NQUSACE(double phi);
+
 } // namespace velto::engine

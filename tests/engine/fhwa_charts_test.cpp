@@ -86,6 +86,9 @@ TEST(FhwaCharts, PublishedChartReadings) {
         {"QLCHART below 30 degrees", QLCHART(25), 6.66},
         {"QLCHART at 35 degrees", QLCHART(35), 53.8},
         {"QLCHART beyond the last angle", QLCHART(50), 368.8},
+        {"NQUSACE between 32 and 36", NQUSACE(33), 56 - (56 - 30) * 3.0 / 4.0},
+        {"NQUSACE between 20 and 30", NQUSACE(25), 23 - (23 - 7.4) * 5.0 / 10.0},
+        {"NQUSACE beyond the last angle", NQUSACE(55), 415.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
