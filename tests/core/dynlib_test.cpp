@@ -49,3 +49,23 @@ TEST(DynamicLibrary, AFileThatIsNoLibraryFailsToInitialise) {
   EXPECT_THROW(library.Open(), EInitError);
   EXPECT_FALSE(library.IsOpen());
 }
+
+TEST(DynamicLibrary, AMissingDependencyIsReportedAsSuch) {
+  QTemporaryDir folder;
+  const QString copy = folder.filePath("libvelto_test_dependent.so");
+  ASSERT_TRUE(QFile::copy(VELTO_TEST_DEPENDENT_LIBRARY, copy));
+  TDynamicLibrary library;
+  library.SetLibraryName(copy);
+  try {
+    library.Open();
+    ADD_FAILURE() << "loaded without its dependency";
+  } catch (const EFileNotFoundError& error) {
+    EXPECT_STREQ(error.what(), "Library could not be located");
+  }
+  EXPECT_FALSE(library.IsOpen());
+  library.SetLibraryName(VELTO_TEST_DEPENDENT_LIBRARY);  // beside its dependency it loads
+  library.Open();
+  auto* entry = reinterpret_cast<int (*)()>(library.GetProc("VELTO_TEST_DEPENDENT"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry(), 42);
+}

@@ -308,3 +308,25 @@ TEST_F(ProjectFolder, CptPointsInTheOtherUnitSystemAreNotTaken) {
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0].contains("other unit system"));
 }
+
+// Every example project opens and saves to the very same bytes, CPT data file included.
+TEST_F(ProjectFolder, ExamplesRoundTripByteForByte) {
+  const QDir examples(QStringLiteral(VELTO_SOURCE_DIR "/examples"));
+  const QStringList projects = examples.entryList({"*.vt7d"}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(projects.isEmpty());
+  for (const QString& name : projects) {
+    SCOPED_TRACE(name.toStdString());
+    const QString cptName = WithExtension(name, ".cpt");
+    const QString copy = folder.filePath(name);
+    ASSERT_TRUE(QFile::copy(examples.filePath(name), copy));
+    if (examples.exists(cptName)) {
+      ASSERT_TRUE(QFile::copy(examples.filePath(cptName), folder.filePath(cptName)));
+    }
+    QStringList notices;
+    auto project = TProgramData::CreateFromFile(copy, CurrentLayout, &notices);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join("; ").toStdString();
+    project->SaveToFile();
+    EXPECT_EQ(FileBytes(copy), FileBytes(examples.filePath(name)));
+    EXPECT_EQ(FileBytes(folder.filePath(cptName)), FileBytes(examples.filePath(cptName)));
+  }
+}
