@@ -1,0 +1,171 @@
+// FHWA method: unit skin friction of sand by Nordlund's method, of clay and silt by Tomlinson's
+// adhesion method, and the unit end bearing of sand by the alpha_t Nq' rule with its limit. The
+// only method that honours the taper of a pile in its friction and perimeter.
+// Source: the FHWA design manual for driven pile foundations (Nordlund 1963/1979, Tomlinson 1979).
+
+#include <algorithm>
+#include <cmath>
+
+#include "methods/FhwaCharts.h"
+#include "methods/MethodConstants.h"
+#include "run/Engine.h"
+
+namespace velto::engine {
+namespace {
+
+// Adhesion graph that the clay increments use until the next sand increment.
+enum AdhesionCase : int {
+    sandOverClay = 1,   // Tomlinson graph A
+    softOverClay = 2,   // graph B
+    stiffClay = 3,      // graph C
+    notDetermined = 10, // after sand, or at the start of the profile
+};
+
+// Undrained strength in ksf, the unit of the adhesion graphs (S.I. runs hold kPa).
+double strength_ksf(double su, bool english) { return english ? su : su / double(47.88f); }
+
+// Displaced volume V (ft^3 per ft of pile) of sand increment i for the Nordlund charts: the steel
+// or given tip section, the full section where the pre-pass found the tip plugged, the closed
+// enhanced end section (tapered at the increment bottom), or the given tip area of an H-pile.
+double displacedVolume(const RunState& S, int i) {
+    using namespace constants;
+    const bool english = S.IUNIT == 1;
+    const double squareArea = areaPerSquareLength(english);
+    const double fullSection = english ? double(3.14159f) / 4.0 * S.OD * S.OD / squareArea
+                                       : double(3.1416f) / 4.0 * S.OD * S.OD / squareArea;
+    const double steelSection = PI / 4.0 * (S.OD * S.OD - S.ID * S.ID) / squareArea;
+
+    double volume = S.TIPAREA <= 1e-6 ? steelSection : S.TIPAREA;
+    const int32_t tipFlag = S.CAP.TIPFLAG[imeth::FHWA][static_cast<size_t>(i)];
+    if (tipFlag == 1) volume = fullSection;
+    if (tipFlag == 2 && english) volume = steelSection;
+    if (S.ESL > double(0.001f) && S.EID < 1e-5) {
+        volume = double(3.1416f) / 4.0 * S.OD * S.OD / squareArea;
+        if (S.TAPER > 0.0) {
+            const double diameter = S.OD / diameterPerLength(english);
+            const double taperTan = std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER);
+            const double bottomDiameter = diameter - 2.0 * (S.PSL + S.ZBOT[static_cast<size_t>(i)]) * taperTan;
+            volume = PI / 4.0 * bottomDiameter * bottomDiameter;
+        }
+    }
+    if (S.IPILE == 6 && S.TIPAREA > 1e-6) volume = S.TIPAREA;
+    if (!english) volume /= double(0.0929f); // m^2 to ft^2: the charts are read in ft^3/ft
+    return volume;
+}
+
+// Nordlund unit skin friction of sand increment i at its top and bottom, ksf / kPa:
+// f = K-delta x CF x sigma'v x sin(delta + w) / cos(w), with delta = (delta/phi) x phi from the
+// displaced volume and pile type, K-delta interpolated in phi between the 25, 30, 35 and 40
+// degree charts at the taper angle w and the displaced volume, and CF the correction for delta
+// differing from phi.
+EndValues sandFriction(const RunState& S, int i) {
+    const auto row = static_cast<size_t>(i);
+    const double phi = S.SOILI[row][soil::PHI];
+    const double taper = S.TAPER;
+    const double volume = displacedVolume(S, i);
+    const double ratio = DRATIO(volume, S.IPILE);
+    const double delta = ratio * phi;
+    const double correction = CFCHART(ratio, phi);
+
+    double kDelta = 0.0;
+    if (phi < 25.0) kDelta = KD25(taper, volume);
+    else if (phi < 30.0) kDelta = KD25(taper, volume) + (phi - 25.0) * (KD30(taper, volume) - KD25(taper, volume)) / 5.0;
+    else if (phi < 35.0) kDelta = KD30(taper, volume) + (phi - 30.0) * (KD35(taper, volume) - KD30(taper, volume)) / 5.0;
+    else if (phi < 40.0) kDelta = KD35(taper, volume) + (phi - 35.0) * (KD40(taper, volume) - KD35(taper, volume)) / 5.0;
+    else kDelta = KD40(taper, volume);
+
+    const double toRadians = constants::DEGREES_PER_RADIAN;
+    const double factor = std::sin((delta + taper) / toRadians) * correction / std::cos(taper / toRadians);
+    return {kDelta * S.SIGVTOP[row] * factor, kDelta * S.SIGVBOT[row] * factor};
+}
+
+// Tomlinson's L/D of clay or silt increment i: the soil layer holding the increment bottom, plus
+// the accumulated clay length LCLAY, over the layer's mean (tapered) diameter. LCLAY grows by a
+// layer's whole thickness at every increment whose bottom lies within 0.95 of that layer's bottom.
+double clayLengthRatio(const RunState& S, int i, double& clayLength, double& layerBottom) {
+    const bool english = S.IUNIT == 1;
+    const double incrementBottom = S.ZBOT[static_cast<size_t>(i)];
+    double layerTop = -0.1; // no layer holds the increment bottom
+    for (int p = 1; p < S.NSOIL; ++p) {
+        const double top = S.SOILPT[static_cast<size_t>(p)][soil::DEPTH];
+        const double bottom = S.SOILPT[static_cast<size_t>(p + 1)][soil::DEPTH];
+        if (!(top < incrementBottom && incrementBottom <= bottom)) continue;
+        layerTop = top;
+        layerBottom = bottom;
+        if (std::abs(bottom - incrementBottom) < double(0.95f)) clayLength += bottom - top;
+    }
+    const double diameter = S.OD / constants::diameterPerLength(english);
+    const double taperTan = std::tan(S.TAPER * constants::RADIANS_PER_DEGREE_TAPER);
+    const double meanDiameter = ((diameter - 2.0 * (S.PSL + layerTop) * taperTan) + (diameter - 2.0 * (S.PSL + layerBottom) * taperTan)) / 2.0;
+    const double embeddedBottom = std::min(layerBottom, S.TL);
+    return (embeddedBottom + clayLength - layerTop) / meanDiameter;
+}
+
+} // namespace
+
+// FHWA unit skin friction FHWAINC of every increment and its plug copy FHWAPLUG (for clay and
+// silt the remolded alpha x SUR on top), then the node friction and side capacity with the
+// tapered perimeter and the tension factor.
+void Engine::FHWAMETHOD() {
+    using namespace soil;
+    S.IMETH = imeth::FHWA;
+    const bool english = S.IUNIT == 1;
+    auto& cap = S.CAP;
+
+    int adhesionCase = notDetermined;
+    double alpha = 0.0;       // the last adhesion factor; a clay increment without a case keeps it
+    double clayLength = 0.0;  // LCLAY, never reset during the routine
+    double layerBottom = 0.0; // bottom of the layer holding the last clay increment
+    for (int i = 1; i <= S.NINC; ++i) {
+        const auto row = static_cast<size_t>(i);
+        const SoilValues& increment = S.SOILI[row];
+        if (increment[SOILTYPE] - 1.0 <= 0.0) {
+            const EndValues friction = sandFriction(S, i);
+            cap.FHWAINC[row] = friction;
+            cap.FHWAPLUG[row] = friction;
+            adhesionCase = notDetermined;
+            continue;
+        }
+
+        const double lengthRatio = clayLengthRatio(S, i, clayLength, layerBottom);
+        if (adhesionCase == notDetermined && S.NINC > 2 && i > 1) {
+            const SoilValues& above = S.SOILI[row - 1];
+            if (above[SOILTYPE] - 1.0 < 1e-10) adhesionCase = sandOverClay;
+            else adhesionCase = strength_ksf(above[SU], english) < double(0.8f) ? softOverClay : stiffClay;
+        }
+        if (increment[IADH] > 1e-6) adhesionCase = static_cast<int>(increment[IADH]);
+        const double su_ksf = strength_ksf(increment[SU], english);
+        if (adhesionCase == sandOverClay) alpha = ADHESIONA(su_ksf, lengthRatio);
+        else if (adhesionCase == softOverClay) alpha = ADHESIONB(su_ksf, lengthRatio);
+        else if (adhesionCase == stiffClay) alpha = ADHESIONC(su_ksf, lengthRatio);
+
+        cap.FHWAINC[row] = {alpha * increment[SU], alpha * increment[SU]};
+        cap.FHWAPLUG[row] = {alpha * increment[SUR], alpha * increment[SU]};
+    }
+
+    SideFrictionRule rule;
+    rule.clampNode = true;
+    rule.taperedPerimeter = true;
+    nodeSideCapacity(cap.FHWAINC, rule);
+}
+
+// FHWA unit end bearing of every sand increment, ksf / kPa: q = alpha_t x Nq' x sigma'v (the
+// unlimited effective stress) at the increment top and bottom, with alpha_t read at the pile's
+// L/D, cut to the limiting unit end bearing 2 x qL (qL in tons/ft^2) or to QMAX when smaller.
+void Engine::QUNITSTEP_FHWA() {
+    using namespace soil;
+    const bool english = S.IUNIT == 1;
+    const double lengthRatio = S.TL / (S.OD / constants::diameterPerLength(english));
+    for (int i = 1; i <= S.NINC; ++i) {
+        const auto row = static_cast<size_t>(i);
+        const SoilValues& increment = S.SOILI[row];
+        if (increment[SOILTYPE] - 1.0 > 1e-6) continue;
+        const double phi = increment[PHI];
+        const double bearingFactor = ALPHAT(phi, lengthRatio) * NQPRIME(phi);
+        double limit = english ? 2.0 * QLCHART(phi) : 2.0 * double(47.88f) * QLCHART(phi);
+        if (increment[QMAX] < limit) limit = increment[QMAX];
+        S.CAP.QINC[row] = {std::min(bearingFactor * S.SIGVTOP[row], limit), std::min(bearingFactor * S.SIGVBOT[row], limit)};
+    }
+}
+
+} // namespace velto::engine
