@@ -1,0 +1,145 @@
+// Revised Lambda method for driven piles (after Kraft, Focht and Amerasinghe, 1981): the total
+// side capacity at a penetration L is
+//     Qs = lambda x (mean effective stress + 2 x mean strength) x perimeter x L,
+// with the means taken over the embedded length, the strength being Su for clay and silt and
+// Ko x sigma'v x tan(phi) for sand, and lambda depending on the relative compressibility
+//     Pi = pi x OD x L^2 x mean strength / (EA x reference displacement)
+// and on the ratio mean strength / mean stress. Units: English ft, ksf, kips, OD in in, EA in lb
+// (reference displacement 0.1 in); S.I. m, kPa, kN, OD in mm, EA in kN (2.54 mm). The unit end
+// bearing is the API RP 2A rule of the common capacity steps.
+
+#include "methods/LambdaMethod.h"
+
+#include <array>
+#include <cmath>
+
+#include "methods/MethodConstants.h"
+#include "run/Engine.h"
+
+namespace velto::engine {
+
+namespace lambda {
+
+double coefficient(double relativeCompressibility, double meanStrength, double meanStress) {
+    if (relativeCompressibility == 0.0) return 0.0;
+    const bool stiffSoil = meanStress == 0.0 ? meanStrength > 0.0 : meanStrength / meanStress >= double(0.4f);
+    const double value = stiffSoil ? double(0.232f) - double(0.032f) * std::log(relativeCompressibility)
+                                   : double(0.178f) - double(0.016f) * std::log(relativeCompressibility);
+    return value < LAMBDA_FLOOR ? LAMBDA_FLOOR : value;
+}
+
+} // namespace lambda
+
+// Fills the Revised Lambda side capacities and unit frictions at the penetration nodes 1..NPEN+1
+// from the increment table (stresses, strengths, FMAX, RFSIDE and DZINC of the pre-pass).
+void Engine::LAMBDAMETHOD() {
+    using namespace soil;
+    const bool english = S.IUNIT == 1;
+    const double diameterToLength = constants::diameterPerLength(english);
+
+    // Strength value of each increment and its stress and strength integrals over the increment.
+    std::array<double, MAXINCROWS + 1> strength{};
+    std::array<double, MAXINCROWS + 1> stressIntegral{};
+    std::array<double, MAXINCROWS + 1> strengthIntegral{};
+    for (int i = 1; i <= S.NINC; ++i) {
+        SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
+        if (increment[KO] == 0.0) increment[KO] = 1.0;
+        const double meanStress = (S.SIGVTOP[static_cast<size_t>(i)] + S.SIGVBOT[static_cast<size_t>(i)]) / 2.0;
+        strength[static_cast<size_t>(i)] = increment[SOILTYPE] - 1.0 > 0.0
+                                               ? increment[SU]
+                                               : increment[KO] * meanStress * std::tan(increment[PHI] / constants::DEGREES_PER_RADIAN);
+    }
+    // No strength value inside the zero-friction length: every increment whose bottom lies at or
+    // above ZFL (the stresses there still count).
+    double bottom = 0.0;
+    for (int i = 1; i <= S.NINC; ++i) {
+        bottom += S.DZINC[static_cast<size_t>(i)];
+        if (std::abs(S.ZFL - bottom) <= 1e-6) {
+            strength[static_cast<size_t>(i)] = 0.0;
+            break;
+        }
+        if (S.ZFL - bottom <= 1e-6) break;
+        strength[static_cast<size_t>(i)] = 0.0;
+    }
+    for (int i = 1; i <= S.NINC; ++i) {
+        const auto row = static_cast<size_t>(i);
+        stressIntegral[row] = (S.SIGVTOP[row] + S.SIGVBOT[row]) / 2.0 * S.DZINC[row];
+        strengthIntegral[row] = strength[row] * S.DZINC[row];
+    }
+
+    // Axial stiffness times the reference displacement, lb x in or kN x mm.
+    const double sectionArea = S.TIPAREA > 1e-4 ? S.TIPAREA * constants::areaPerSquareLength(english)
+                                                : constants::PI / 4.0 * (S.OD * S.OD - S.EID * S.EID);
+    const double stiffness = S.EMOD * sectionArea * (english ? double(0.1f) : double(2.54f));
+    const double compressibilityUnit = english ? 1000.0 : 1e6; // ksf to lb/ft^2, or m^2 to mm^2
+    const double perimeter = constants::PI * S.OD / diameterToLength;
+    const double nodeForce = perimeter * S.DZ; // force of a unit friction over one increment
+
+    auto& sideCapacity = S.CAP.QSIDETZ[imeth::LAMBDA]; // QSLAM, the lambda side capacity at each node
+    NodeRow& unitFriction = S.CAP.FNODE;               // FLAM, the node unit friction
+    int j = 1;                     // increment holding the tip
+    double jTop = 0.0;             // top depth of increment j
+    double stressAbove = 0.0;      // stress integral of the increments above j
+    double strengthAbove = 0.0;    // strength integral of the increments above j
+    for (int k = 1; k <= S.NPEN + 1; ++k) {
+        const auto node = static_cast<size_t>(k);
+        S.ZPEN[node] = (k - 1) * S.DZ;
+        const double L = S.ZPEN[node];
+        while (j < S.NINC && L - (jTop + S.DZINC[static_cast<size_t>(j)]) > 1e-6) {
+            stressAbove += stressIntegral[static_cast<size_t>(j)];
+            strengthAbove += strengthIntegral[static_cast<size_t>(j)];
+            jTop += S.DZINC[static_cast<size_t>(j)];
+            ++j;
+        }
+        const auto tipRow = static_cast<size_t>(j);
+        const double inIncrement = L - jTop;
+        const double tipStress = S.SIGVTOP[tipRow]
+                                 + (S.SIGVBOT[tipRow] - S.SIGVTOP[tipRow]) * inIncrement / S.DZINC[tipRow];
+        double meanStress = (S.SIGVTOP[tipRow] + tipStress) / 2.0;
+        double meanStrength = strength[tipRow];
+        if (j > 1) {
+            meanStress = (stressAbove + (S.SIGVTOP[tipRow] + tipStress) / 2.0 * inIncrement) / L;
+            meanStrength = (strengthAbove + strength[tipRow] * inIncrement) / L;
+        }
+        // A zero numerator gives Pi = 0 even for a zero stiffness, so no 0/0 reaches the results.
+        const double compressibilityNumerator = constants::PI * S.OD * L * L * meanStrength * compressibilityUnit;
+        const double relativeCompressibility =
+            compressibilityNumerator == 0.0 ? 0.0 : compressibilityNumerator / stiffness;
+        const double lambdaValue = lambda::coefficient(relativeCompressibility, meanStrength, meanStress);
+        const double lambdaTotal = (2.0 * meanStrength + meanStress) * lambdaValue * perimeter * L;
+
+        // Node friction: the increase of the lambda total over the stored total of the node above.
+        const double totalAbove = k > 1 ? sideCapacity[node - 1] : 0.0;
+        const double frictionAbove = k > 1 ? unitFriction[node - 1] : 0.0;
+        double friction = (lambdaTotal - totalAbove) / perimeter / S.DZ;
+        if (friction < 1e-7) friction = frictionAbove;
+        const double limit = S.SOILI[node][FMAX];
+        const double forceLimit = (S.SOILI[node - 1][FMAX] + limit) / 2.0 * nodeForce;
+        if (friction > limit) friction = limit;
+        if (friction * nodeForce - forceLimit > 1e-6) friction = forceLimit / nodeForce;
+        double total = totalAbove + friction * nodeForce;
+        if (S.ILOAD == 1) {
+            total *= S.TENSFAC;
+            friction = (total - totalAbove) / perimeter / S.DZ;
+            if (friction < 1e-7) friction = frictionAbove;
+        }
+        sideCapacity[node] = total;
+        unitFriction[node] = friction;
+        S.CAP.FNODELIM[node] = friction;
+    }
+
+    // Side factors on the increases; the printed side capacity always carries them, the load
+    // transfer only with IREDUCE = 1.
+    NodeRow& printedSide = S.CAP.QSIDE;
+    double factored = 0.0;
+    for (int k = 1; k <= S.NPEN + 1; ++k) {
+        const auto node = static_cast<size_t>(k);
+        const double increase = sideCapacity[node] - (k > 1 ? sideCapacity[node - 1] : 0.0);
+        factored += increase * S.SOILI[node][RFSIDE];
+        printedSide[node] = factored;
+    }
+    if (S.IREDUCE == 1)
+        for (int k = 1; k <= S.NPEN + 1; ++k) sideCapacity[static_cast<size_t>(k)] = printedSide[static_cast<size_t>(k)];
+}
+
+} // namespace velto::engine

@@ -1,0 +1,40 @@
+// User-specified load-transfer method: the unit skin friction and unit end bearing the user gave
+// per layer, turned into side and tip capacities along the penetration with no soil mechanics,
+// limit or zero-friction length of its own.
+//     side(k) = side(k-1) + pi x D x FUSER x DZ x RFSIDE,   tip(k) = A x QUSER
+// Units: English ft, ksf (FUSER and QUSER already scaled by TENSFAC / 1000), kips; S.I. m, kPa, kN.
+
+#include "methods/MethodConstants.h"
+#include "run/Engine.h"
+
+namespace velto::engine {
+
+// Fills the side capacity QSUSER, the tip capacity QTUSER and the node unit friction FNODE at the
+// nodes 1..NPEN+1 from the user values of the increment above each node (increment 1 at node 1).
+void Engine::USERMETHOD() {
+    using namespace soil;
+    const double diameter = S.OD / constants::diameterPerLength(S.IUNIT == 1);
+    const double perimeter = constants::PI * diameter;
+    const double tipArea = S.TIPAREA > 1e-4 ? S.TIPAREA : constants::PI_OVER_4 * diameter * diameter;
+
+    S.ZPEN[1] = 0.0;
+    S.CAP.QSUSER[1] = 0.0;
+    S.CAP.QTUSER[1] = tipArea * S.SOILI[1][QUSER];
+    S.CAP.FNODE[1] = S.SOILI[1][FUSER];
+    int j = 1;           // increment holding the node: the one just above it
+    double bottom = S.DZINC[1]; // bottom depth of increment j
+    for (int k = 2; k <= S.NPEN + 1; ++k) {
+        const auto node = static_cast<size_t>(k);
+        S.ZPEN[node] = (k - 1) * S.DZ;
+        while (j < S.NINC && S.ZPEN[node] - bottom > 1e-6) {
+            ++j;
+            bottom += S.DZINC[static_cast<size_t>(j)];
+        }
+        const SoilValues& above = S.SOILI[static_cast<size_t>(j)];
+        S.CAP.QTUSER[node] = tipArea * above[QUSER];
+        S.CAP.FNODE[node] = above[FUSER];
+        S.CAP.QSUSER[node] = S.CAP.QSUSER[node - 1] + perimeter * above[FUSER] * S.DZ * S.SOILI[node][RFSIDE];
+    }
+}
+
+} // namespace velto::engine
