@@ -5,7 +5,9 @@
 #include "Table.h"
 #include "UnitTokens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velto::frontend {
 namespace {
@@ -28,6 +30,11 @@ void CheckRow(const Cells& cells, int row) {
   if (row < 0 || row >= static_cast<int>(cells.size())) {
     throw ETableError(QStringLiteral("Row %1 out of range 0..%2").arg(row).arg(static_cast<int>(cells.size()) - 1));
   }
+}
+
+// The nearest whole number (halves to even), kept within the range of a 32-bit integer.
+int RoundedToInt(double value) {
+  return static_cast<int>(std::clamp(std::nearbyint(value), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 [[noreturn]] void WrongType() { throw ETableError(QLatin1String(CellMessages::WrongType)); }
@@ -116,7 +123,7 @@ void TIntColumn::SetText(int row, const QString& text) {
       throw EAssignError(QString::fromLatin1(CellMessages::OutOfRange).arg(Minimum).arg(Maximum));
     }
   }
-  SetInt(row, static_cast<int>(std::lround(value)));
+  SetInt(row, RoundedToInt(value));
 }
 
 void TIntColumn::ReadData(TColumnStream& stream) {
@@ -154,7 +161,7 @@ void TEnumColumn::SetInt(int row, int value) {
 void TEnumColumn::SetText(int row, const QString& text) {
   const double value = EvaluateCellText(text);
   if (std::fabs(value - std::round(value)) > 1e-10) throw EAssignError(QLatin1String(CellMessages::ChoiceNotInteger));
-  SetInt(row, static_cast<int>(std::lround(value)));
+  SetInt(row, RoundedToInt(value));
 }
 
 void TEnumColumn::ReadData(TColumnStream& stream) { Items = stream.Read<QStringList>(); }

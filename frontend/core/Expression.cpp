@@ -66,7 +66,7 @@ QString AsText(long double value) {
 long double Factorial(long double value) {
   if (value != std::trunc(value)) Fail(ExpressionMessages::Factorial);
   long double result = 1;
-  for (long double factor = std::fabs(value); factor > 1; factor -= 1) result *= factor;
+  for (long double factor = std::fabs(value); factor > 1 && std::isfinite(result); factor -= 1) result *= factor;
   return value < 0 ? -result : result;
 }
 
@@ -104,6 +104,9 @@ long double Apply(QChar op, long double left, long double right) {
     case '*': return left * right;
     case '/': return left / right;
     case '%': {
+      // Both operands must fit a 64-bit integer (about 9.2e18).
+      constexpr long double kLimit = 9.2e18L;
+      if (std::fabs(left) >= kLimit || std::fabs(right) >= kLimit) Fail(ExpressionMessages::NotFinite);
       const auto divisor = static_cast<int64_t>(std::trunc(right));
       if (divisor == 0) Fail(ExpressionMessages::NotFinite);
       return static_cast<long double>(static_cast<int64_t>(std::trunc(left)) % divisor);

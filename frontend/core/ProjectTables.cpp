@@ -135,7 +135,9 @@ void ProjectTables::VisibleOffshoreColumns(int offshoreSwitch, int loadTransferM
   };
   apply(tblDataSand, Sand);
   apply(tblDataClay, Clay);
-  for (int row = 0; row < D.RowCount(); ++row) apply(LayerData(row), D.Cells(SoilColumn::Type, row).AsInteger());
+  for (int row = 0; row < D.RowCount(); ++row) {
+    if (TGridTable* layer = D.Cells(SoilColumn::LayerData, row).AsTable()) apply(*layer, D.Cells(SoilColumn::Type, row).AsInteger());
+  }
 }
 
 }  // namespace velto::frontend

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 
@@ -39,7 +40,13 @@ TWordReader::TWordReader(const QString& fileName) {
   if (!file.open(QIODevice::ReadOnly)) {
     throw EInOutError(file.errorString());
   }
-  Split(QString::fromUtf8(file.readAll()));
+  // Projects written here are UTF-8; files from older Windows installations are in a single-byte
+  // code page, read as Latin-1 so that no byte is lost.
+  const QByteArray bytes = file.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString content = utf8(bytes);
+  if (utf8.hasError()) content = QString::fromLatin1(bytes);
+  Split(content);
 }
 
 TWordReader TWordReader::FromText(const QString& content) {

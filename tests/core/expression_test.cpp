@@ -77,6 +77,8 @@ TEST(Expression, FailuresCarryTheirMessage) {
       {"1/0", ExpressionMessages::NotFinite},
       {"ln0", ExpressionMessages::NotFinite},
       {"5%0", ExpressionMessages::NotFinite},
+      {"1E30%3", ExpressionMessages::NotFinite},
+      {"1E30!", ExpressionMessages::NotFinite},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);

@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 #include "WordRead.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace velto::frontend;
@@ -62,4 +63,15 @@ TEST(WordReader, IntegersAndErrorsNameLineAndItem) {
 
 TEST(WordReader, MissingFileIsAnInputError) {
   EXPECT_THROW(TWordReader("/nonexistent/folder/file.vt7d"), EInOutError);
+}
+
+TEST(WordReader, TextInASingleByteCodePageKeepsItsCharacters) {
+  QTemporaryDir folder;
+  const QString fileName = folder.filePath("latin1.vt7d");
+  velto::frontend::test::WriteFile(fileName, QByteArray("Pf\xe4hle am Kai\r\n\xc3\xa4 1\r\n"));
+  TWordReader reader(fileName);
+  EXPECT_EQ(reader.ReadLine(), QString::fromUtf8("Pf\u00e4hle am Kai"));
+  EXPECT_EQ(reader.NextWord(), QString::fromUtf8("\u00c3\u00a4"));  // the whole file is one code page
+  velto::frontend::test::WriteFile(fileName, QByteArray("Pf\xc3\xa4hle\r\n"));
+  EXPECT_EQ(TWordReader(fileName).ReadLine(), QString::fromUtf8("Pf\u00e4hle"));
 }
