@@ -26,14 +26,16 @@ double Engine::CPTQC(double depth) {
 }
 
 // Cone resistance of increment i (ksf / kPa): the soil data's Qc, else the CPT record at the top of
-// the increment, else 2.8 N pa from the blow count. The atmospheric pressure pa differs between
-// the skin-friction routines (100/47.88 ksf) and the end-bearing and annulus steps (2.1168 ksf);
-// S.I. runs use 100 kPa in both.
+// the increment, else 2.8 N pa from the blow count. The top of increment i is the depth
+// (i - 1) x DZ, also for the increments below the pile tip that the three-diameter average of the
+// end bearing reaches (the penetration nodes stop at the tip). The atmospheric pressure pa differs
+// between the skin-friction routines (100/47.88 ksf) and the end-bearing and annulus steps
+// (2.1168 ksf); S.I. runs use 100 kPa in both.
 double Engine::QCINC(int i, ConeStep step) {
     const bool english = S.IUNIT == 1;
     const SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
     if (increment[soil::QC] >= 1e-5) return english ? increment[soil::QC] / 1000.0 : increment[soil::QC];
-    if (S.NCPT > 0) return CPTQC(S.ZPEN[static_cast<size_t>(i)]);
+    if (S.NCPT > 0) return CPTQC((i - 1) * S.DZ);
     const double pa = !english ? 100.0 : (step == ConeStep::skinFriction ? double(2.0885546f) : double(2.1168f));
     return 2.8 * increment[soil::YSR] * pa;
 }

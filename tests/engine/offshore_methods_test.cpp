@@ -1,0 +1,362 @@
+// The offshore methods inside a run: cone resistance of the increments, the end-bearing branches,
+// the node friction without tension factor or maximum, the order of the four tables with the
+// clay rule's report lines before them, and a run with the offshore switch off.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "run/Engine.h"
+
+namespace velto::engine {
+namespace {
+
+using namespace soil;
+
+constexpr double PA_SKIN = 100.0 / 47.88; // ksf
+constexpr double PA_TIP = 2.1168;         // ksf
+
+// An engine whose soil points and pile are set directly, as the input stage leaves them.
+class OffshoreProfile : public ::testing::Test {
+protected:
+    OffshoreProfile() : engine(std::make_unique<Engine>()), S(engine->S) {
+        S.IUNIT = 1;
+        S.DZ = 1.0;
+        S.TENSFAC = 1.0;
+        S.IOFFSH = 1;
+        S.OD = 48.0;
+        S.EID = 46.0;
+        S.ID = 46.0;
+        S.TL = 10.0; // embedded length
+    }
+
+    // Adds a layer: its top and bottom points with the same values except the depth.
+    void addLayer(double top, double bottom, SoilValues values) {
+        if (values[RFSIDE] == 0.0) values[RFSIDE] = 1.0;
+        if (values[RFTIP] == 0.0) values[RFTIP] = 1.0;
+        for (double depth : {top, bottom}) {
+            values[DEPTH] = depth;
+            S.SOILPT[static_cast<size_t>(++S.NSOIL)] = values;
+        }
+        S.DSOIL = bottom;
+    }
+
+    // Increments, stresses and penetration nodes as a pass sets them up before the methods.
+    void buildProfile() {
+        S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
+        engine->adjustThinLayers();
+        engine->SOILINC();
+        engine->SOILSTRESS();
+        S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
+        engine->setPenetrationNodes();
+        for (int i = 1; i <= S.NINC; ++i) S.DZINC[static_cast<size_t>(i)] = S.DZ;
+    }
+
+    std::unique_ptr<Engine> engine;
+    RunState& S;
+};
+
+// Sand of unit weight 100 lb/ft^3 and friction angle 35 with a cone resistance (lb/ft^2 in an
+// English run) and a blow count.
+SoilValues sand(double cone_psf, double blowCount = 0.0) {
+    SoilValues v{};
+    v[SOILTYPE] = 1.0;
+    v[GAMMA] = 100.0;
+    v[PHI] = 35.0;
+    v[KO] = 0.8;
+    v[QC] = cone_psf;
+    v[YSR] = blowCount;
+    v[FMAX] = NOLIMIT;
+    v[QMAX] = NOLIMIT;
+    return v;
+}
+
+SoilValues clay(double su_ksf, double remolded_ksf) {
+    SoilValues v{};
+    v[SOILTYPE] = 2.0;
+    v[GAMMA] = 50.0;
+    v[SU] = su_ksf;
+    v[SUR] = remolded_ksf;
+    v[YSR] = 2.0;
+    v[PI] = 30.0;
+    v[FMAX] = NOLIMIT;
+    v[QMAX] = NOLIMIT;
+    return v;
+}
+
+TEST_F(OffshoreProfile, ConeResistanceOfAnIncrementFromItsThreeSources) {
+    addLayer(0.0, 4.0, sand(150000.0));    // Qc given in the soil data, lb/ft^2
+    addLayer(4.0, 8.0, sand(0.0, 20.0));   // no Qc: CPT record, else the blow count
+    addLayer(8.0, 20.0, sand(0.0, 20.0));
+    buildProfile();
+    using Step = Engine::ConeStep;
+    // 150000 lb/ft^2 = 150 ksf, whatever the step.
+    EXPECT_DOUBLE_EQ(engine->QCINC(2, Step::skinFriction), 150.0);
+    // Without CPT points: 2.8 x N x pa, pa = 100/47.88 ksf for friction and 2.1168 ksf for bearing.
+    EXPECT_NEAR(engine->QCINC(5, Step::skinFriction), 2.8 * 20.0 * PA_SKIN, 1e-5);
+    EXPECT_NEAR(engine->QCINC(5, Step::endBearing), 2.8 * 20.0 * PA_TIP, 1e-5);
+    S.IUNIT = 2;
+    EXPECT_NEAR(engine->QCINC(5, Step::endBearing), 2.8 * 20.0 * 100.0, 1e-9);
+    EXPECT_DOUBLE_EQ(engine->QCINC(2, Step::endBearing), 150000.0); // S.I.: kPa as given
+
+    // With CPT points (depth, ksf) the record is read at the top of the increment: increment 6
+    // spans 5 to 6 ft, qc(5) = 100 + (300 - 100) x 5/20 = 150 ksf. Increment 15 lies below the
+    // tip (TL 10 ft) but is still read at its own top, 14 ft: 100 + 200 x 14/20 = 240 ksf.
+    S.IUNIT = 1;
+    S.NCPT = 2;
+    S.CPTZ[1] = 0.0;
+    S.CPTQ[1] = 100.0;
+    S.CPTZ[2] = 20.0;
+    S.CPTQ[2] = 300.0;
+    EXPECT_NEAR(engine->QCINC(6, Step::endBearing), 150.0, 1e-9);
+    EXPECT_NEAR(engine->QCINC(15, Step::endBearing), 240.0, 1e-9);
+}
+
+TEST_F(OffshoreProfile, SandEndBearingBranchesAndTheUsersLimit) {
+    SoilValues limited = sand(100000.0);
+    limited[QMAX] = 15.0; // ksf
+    addLayer(0.0, 5.0, sand(100000.0));
+    addLayer(5.0, 20.0, limited);
+    buildProfile();
+    S.IPLUG = 0;
+    // qc = 100 ksf. ICP/MTD, open pile of 48 in = 1219.2 mm:
+    // (0.5 - 0.25 log10(1219.2/36)) = 0.117557, raised to 0.15 above 900 mm: 15 ksf.
+    engine->QUNITSTEP_ICP();
+    EXPECT_NEAR(S.CAP.QINC[2].top, 15.0, 1e-5);
+    // Fugro: Ar = 1 - (46/48)^2 = 0.081597; 8.5 x 2.1168 x sqrt(100/2.1168) x 0.081597^0.25
+    // = 8.5 x 2.1168 x 6.873217 x 0.534464 = 66.0964 ksf; below 5 ft the user's 15 ksf governs.
+    engine->QUNITSTEP_FUGRO();
+    EXPECT_NEAR(S.CAP.QINC[2].bottom, 66.0964, 2e-3);
+    EXPECT_NEAR(S.CAP.QINC[7].bottom, 15.0, 1e-12);
+    // UWA: Di = 1.1684 m, IFR = (1.1684/1.5)^0.2 = 0.951262, Ar = 1 - 0.951262 x 0.918403 = 0.126359;
+    // (0.15 + 0.45 x 0.126359) x 100 = 20.6861 ksf; forced plugged: 0.3 x 100 = 30 ksf.
+    engine->QUNITSTEP_UWA();
+    EXPECT_NEAR(S.CAP.QINC[2].top, 20.6861, 2e-3);
+    S.IPLUG = 1;
+    engine->QUNITSTEP_UWA();
+    EXPECT_NEAR(S.CAP.QINC[2].top, 30.0, 1e-5);
+    // A limit of 0.001 ksf or less is no limit.
+    S.SOILI[7][QMAX] = 0.001;
+    engine->QUNITSTEP_UWA();
+    EXPECT_NEAR(S.CAP.QINC[7].top, 30.0, 1e-5);
+}
+
+TEST_F(OffshoreProfile, NgiEndBearingUsesTheStressAtTopAndBottom) {
+    addLayer(0.0, 20.0, sand(200000.0));
+    buildProfile();
+    S.EID = 0.0; // closed-ended
+    engine->QUNITSTEP_NGI();
+    // Increment 1: zero stress at its top gives no bearing. Bottom stress 0.1 ksf:
+    // Dr = 0.4 ln(200 / (22 sqrt(0.1 x 2.1168))) = 0.4 ln(19.7591) = 1.193446,
+    // q = 0.8 x 200 / (1 + 1.424313) = 65.9981 ksf.
+    EXPECT_EQ(S.CAP.QINC[1].top, 0.0);
+    EXPECT_NEAR(S.CAP.QINC[1].bottom, 65.9981, 2e-3);
+}
+
+TEST_F(OffshoreProfile, ClayEndBearingIsConeBasedForIcpFugroAndUwaOnly) {
+    SoilValues soft = clay(1.0, 0.5);
+    soft[QC] = 20000.0; // 20 ksf
+    addLayer(0.0, 20.0, soft);
+    buildProfile();
+    S.IDRAINED = 0;
+    S.IPLUG = 2;
+    S.IMETH = 6;
+    engine->QUNITSTEP();
+    EXPECT_NEAR(S.CAP.QINC[3].top, 20.0, 1e-12); // open and unplugged, undrained: 1.0 qc
+    S.IPLUG = 0;
+    engine->QUNITSTEP();
+    EXPECT_NEAR(S.CAP.QINC[3].top, 9.0, 1e-12); // plug left to the program: 9 su
+    S.EID = 0.0;
+    S.IMETH = 8;
+    engine->QUNITSTEP();
+    EXPECT_NEAR(S.CAP.QINC[3].top, 16.0, 1e-5); // closed, undrained: 0.8 qc
+    S.IMETH = 5;
+    engine->QUNITSTEP();
+    EXPECT_NEAR(S.CAP.QINC[3].top, 9.0, 1e-12); // NGI keeps 9 su
+}
+
+TEST_F(OffshoreProfile, NodeFrictionHasNoTensionFactorAndNoMaximum) {
+    SoilValues capped = sand(200000.0);
+    capped[FMAX] = 0.01; // ksf, far below the friction
+    addLayer(0.0, 20.0, capped);
+    buildProfile();
+    S.ILOAD = 1;
+    S.TENSFAC = 0.5;
+    engine->FUGROMETHOD();
+    // Node 6 (5 ft) takes the bottom value of increment 5; the offshore rule keeps it whole.
+    EXPECT_EQ(S.CAP.FNODE[6], S.CAP.FINC[5].bottom);
+    EXPECT_EQ(S.CAP.FNODELIM[6], S.CAP.FNODE[6]);
+    EXPECT_GT(S.CAP.FNODE[6], 0.01);
+    // Side capacity: trapezoid of the node friction over pi x 4 ft x 1 ft, uncapped, from node 1.
+    double side = 0.0;
+    for (int k = 2; k <= 11; ++k)
+        side += (S.CAP.FNODE[static_cast<size_t>(k - 1)] + S.CAP.FNODE[static_cast<size_t>(k)]) / 2.0 * 3.14159 * 4.0;
+    EXPECT_NEAR(S.CAP.QSIDE[11], side, 1e-4);
+    EXPECT_EQ(S.CAP.QSIDETZ[7][11], S.CAP.QSIDE[11]);
+    // Fugro's own tension law at the bottom of increment 5: s = 0.5 ksf, h = (10 - 4) x 12 = 72 in,
+    // R* = 24 sqrt(1 - (46/48)^2) = 6.855655, r = 10.5023:
+    // 0.045 x 200 x (0.5/2.0885546)^0.15 x 10.5023^-0.85 = 9 x 0.806991 x 0.135491 = 0.984057 ksf.
+    EXPECT_NEAR(S.CAP.FINC[5].bottom, 0.984057, 2e-5);
+}
+
+TEST_F(OffshoreProfile, NgiClayFillsTheInnerWallCopyWithTheRemoldedFriction) {
+    addLayer(0.0, 20.0, clay(1.0, 0.4));
+    buildProfile();
+    engine->NGIMETHOD();
+    // Increment 5: s_b = 5 x 0.05 = 0.25 ksf, psi = 4 > 1: alpha = 0.5 / 4^0.3 = 0.329877,
+    // Ft = 0.8 + 0.2 x 2 = 1.2 (open); f = 0.329877 x 1.0 x 1.2 = 0.395852 ksf; inner wall
+    // (remolded, no minimum formed yet) 0.329877 x 0.4 x 1.2 = 0.158341 ksf.
+    EXPECT_NEAR(S.CAP.FINC[5].top, 0.395852, 2e-6);
+    EXPECT_EQ(S.CAP.FINC[5].bottom, S.CAP.FINC[5].top);
+    EXPECT_NEAR(S.CAP.NGIPLUG[5].top, 0.158341, 2e-6);
+    EXPECT_EQ(S.CAP.NGIPLUG[5].bottom, S.CAP.FINC[5].bottom);
+    EXPECT_EQ(S.IMETH, 5);
+}
+
+// ---- Whole runs
+
+// An open-ended 48 in pipe (46 in inside), 40 ft embedded, DZ 1 ft, rows every 5 ft: sand of
+// Qc 200 ksf to 20 ft over clay (su 2 ksf, remolded 1 ksf, YSR 4, PI 30) to 60 ft; API RP 2A and
+// the four offshore methods selected.
+test::ProjectLines offshoreProject(int ioffsh) {
+    return {
+        "Offshore test pile", "Tester", "T-6",
+        "1 5 4 0 ",
+        "0 0 48 46 29000000 40 0",
+        "0 0",
+        "0 1 1 0 4 " + std::to_string(ioffsh) + " 0",
+        "0 0 0 1 0 1 1 1 1 ",
+        "60 0",
+        "0.0 1 0.8 62.6 35 40 ",
+        "0 0 0.0 30 0.0 0.0 200000 0 0 1 1 0 ",
+        "20 1 0.8 62.6 35 40 ",
+        "0 0 0.0 30 0.0 0.0 200000 0 0 1 1 0 ",
+        "20 2 0.0 55 0.0 0.0 ",
+        "0 0 2000 1000 4 30 0 0 0 1 1 0 ",
+        "60 2 0.0 55 0.0 0.0 ",
+        "0 0 2000 1000 4 30 0 0 0 1 1 0 ",
+        "0",
+        "0 1",
+        "0 0",
+        "2 0",
+        "0 0",
+        "40 0",
+        "0 0",
+    };
+}
+
+constexpr const char* NGI_TITLE = "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *";
+constexpr const char* ICP_TITLE = "*  IMPERIAL COLLEGE (MTD) METHOD  *";
+constexpr const char* FUGRO_TITLE = "*    FUGRO 2004 (FUGRO) METHOD    *";
+constexpr const char* UWA_TITLE = "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *";
+constexpr const char* API_TITLE = "*  API RP-2A (1994)  *";
+constexpr const char* WARNING = " WARNING - h/R SHOULD BE GREATER THAN 8.";
+
+// Index of the report line that ends with `title` (after its indent), or -1.
+int lineWith(const std::vector<std::string>& lines, const std::string& title) {
+    for (size_t n = 0; n < lines.size(); ++n)
+        if (lines[n].size() >= title.size() && lines[n].compare(lines[n].size() - title.size(), title.size(), title) == 0
+            && lines[n].find_first_not_of(' ') == lines[n].size() - title.size())
+            return static_cast<int>(n);
+    return -1;
+}
+
+// Values of the plot data file as numbers, in file order.
+std::vector<double> plotValues(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<double> values;
+    for (double value; in >> value;) values.push_back(value);
+    return values;
+}
+
+TEST(OffshoreRun, TablesFollowApiInOrderWithTheClayWarningsBeforeThem) {
+    test::EngineRun run;
+    ASSERT_EQ(run.run(offshoreProject(1)), 0) << run.engine->stopReason;
+    const std::vector<std::string> lines = run.reportLines();
+    const int api = lineWith(lines, API_TITLE);
+    const int ngi = lineWith(lines, NGI_TITLE);
+    const int icp = lineWith(lines, ICP_TITLE);
+    const int fugro = lineWith(lines, FUGRO_TITLE);
+    const int uwa = lineWith(lines, UWA_TITLE);
+    ASSERT_GT(api, 0);
+    EXPECT_LT(api, ngi);
+    EXPECT_LT(ngi, icp);
+    EXPECT_LT(icp, fugro);
+    EXPECT_LT(fugro, uwa);
+    EXPECT_EQ(lines[static_cast<size_t>(ngi)], std::string(10, ' ') + NGI_TITLE);
+    EXPECT_EQ(lines[static_cast<size_t>(uwa) - 1], std::string(13, ' ') + std::string(45, '*'));
+
+    // R* = sqrt((48^2 - 46^2)/4) = 6.8557 in, 8 R* = 54.8 in: the clay increments whose tops lie
+    // 48, 36, 24, 12 and 0 in above the tip (36 to 40 ft) warn, once for each method that uses the
+    // clay rule, right before its table (three empty lines and the frame); NGI has no such rule.
+    const int warningCount = static_cast<int>(std::count(lines.begin(), lines.end(), WARNING));
+    EXPECT_EQ(warningCount, 15);
+    for (int title : {icp, fugro, uwa}) {
+        SCOPED_TRACE(lines[static_cast<size_t>(title)]);
+        for (int n = title - 9; n <= title - 5; ++n) EXPECT_EQ(lines[static_cast<size_t>(n)], WARNING);
+        EXPECT_NE(lines[static_cast<size_t>(title) - 10], WARNING);
+    }
+    for (int n = api; n < ngi; ++n) EXPECT_NE(lines[static_cast<size_t>(n)], WARNING);
+}
+
+TEST(OffshoreRun, UnitSkinFrictionOfEachMethodInThePlotData) {
+    test::EngineRun run;
+    ASSERT_EQ(run.run(offshoreProject(1)), 0) << run.engine->stopReason;
+    const std::vector<double> values = plotValues(run.plotText());
+    // Header: 5 methods (API and the four offshore ones), 9 rows (0, 5, ..., 40 ft), English, API.
+    ASSERT_GE(values.size(), 4u);
+    EXPECT_EQ(values[0], 5.0);
+    EXPECT_EQ(values[1], 9.0);
+    // Each row: penetration, skin, tip, total, unit skin friction; groups API, NGI, ICP, Fugro, UWA.
+    auto unitFriction = [&](int group, int row) { return values[4 + static_cast<size_t>((group * 9 + row) * 5 + 4)]; };
+    auto penetration = [&](int group, int row) { return values[4 + static_cast<size_t>((group * 9 + row) * 5)]; };
+    ASSERT_EQ(penetration(1, 2), 10.0);
+    ASSERT_EQ(penetration(4, 6), 30.0);
+
+    // At 10 ft (bottom of increment 10): qc = 200000 lb/ft^2 = 200 ksf, s = 10 x 0.0626 = 0.626 ksf.
+    // NGI: z/L = 9/40, Dr = 0.4 ln(200 / (22 sqrt(0.626 pa))) = 0.829296;
+    // f = 0.225 x pa x 2.1 x 0.729296^1.7 x (0.626/pa)^0.25 x 1.3 = 0.555022 ksf.
+    EXPECT_NEAR(unitFriction(1, 2), 0.555, 0.0006);
+    // ICP: h = 31 x 12 = 372 in, R* = 6.855655, h/R* = 54.2618; s_rc = 0.029 x 200 x (0.626/pa)^0.13
+    // x 54.2618^-0.38 = 1.087164; dsig = 2 G 0.0007874 / 24 = 0.065052; (1.087164 + 0.065052) tan 30
+    // = 0.665232 ksf.
+    EXPECT_NEAR(unitFriction(2, 2), 0.665, 0.0006);
+    // Fugro: r = 372 / (24 sqrt(1 - (46/48)^2)) = 54.2618; 0.08 x 200 x (0.626/pa)^0.05 x r^-0.9
+    // = 0.413916 ksf.
+    EXPECT_NEAR(unitFriction(3, 2), 0.414, 0.0006);
+    // UWA: Ar = 0.126359, h/D = 7.75; s_rc = 0.03 x 200 x Ar^0.3 x 7.75^-0.5, dsig = 4 G dr / 48;
+    // f = 0.698136 ksf.
+    EXPECT_NEAR(unitFriction(4, 2), 0.698, 0.0006);
+
+    // At 30 ft, clay (bottom of increment 30): s_b = 20 x 0.0626 + 10 x 0.055 = 1.802 ksf.
+    // NGI: psi = 2/1.802 = 1.109878, alpha = 0.5 psi^-0.3 = 0.484608, Ft = 0.8 + 0.2 sqrt(psi)
+    // = 1.010702; f = 0.484608 x 2 x 1.010702 = 0.979581 ksf.
+    EXPECT_NEAR(unitFriction(1, 6), 0.980, 0.0006);
+    // ICP clay rule (also Fugro and UWA): h = 11 x 12 = 132 in, h/R* = 19.2542, delta = 20 (PI 30),
+    // Kc = (2 - 0.625 log10 2) x 4^0.42 x 19.2542^-0.2 = 1.795081; f = 0.8 x 1.795081 x 1.802
+    // x tan 20 = 0.941878 ksf.
+    for (int group : {2, 3, 4}) EXPECT_NEAR(unitFriction(group, 6), 0.942, 0.0006);
+}
+
+TEST(OffshoreRun, SwitchOffLeavesTheOffshoreMethodsOut) {
+    test::EngineRun run;
+    ASSERT_EQ(run.run(offshoreProject(0)), 0) << run.engine->stopReason;
+    const std::vector<std::string> lines = run.reportLines();
+    EXPECT_GT(lineWith(lines, API_TITLE), 0);
+    for (const char* title : {NGI_TITLE, ICP_TITLE, FUGRO_TITLE, UWA_TITLE}) EXPECT_EQ(lineWith(lines, title), -1) << title;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), WARNING), 0);
+    // Only the API RP 2A switch counts among 1 to 5; one group of nine rows follows the header.
+    const std::vector<double> values = plotValues(run.plotText());
+    ASSERT_GE(values.size(), 4u + 45u);
+    EXPECT_EQ(values[0], 1.0);
+    EXPECT_FALSE(run.engine->S.CAP.COMPUTED[5]);
+}
+
+} // namespace
+} // namespace velto::engine
