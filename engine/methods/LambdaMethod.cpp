@@ -77,6 +77,13 @@ void Engine::LAMBDAMETHOD() {
 
     auto& sideCapacity = S.CAP.QSIDETZ[imeth::LAMBDA]; // QSLAM, the lambda side capacity at each node
     NodeRow& unitFriction = S.CAP.FNODE;               // FLAM, the node unit friction
+    // The compression totals and frictions of the node above. Under tension the stored node values
+    // are TENSFAC times these, and the next node is still measured against the compression chain:
+    // measuring it against the reduced total would apply TENSFAC again at every node wherever a
+    // friction limit holds the chain back, and the side capacity would shrink towards the force of
+    // a single increment.
+    double compressionTotalAbove = 0.0;
+    double compressionFrictionAbove = 0.0;
     int j = 1;                     // increment holding the tip
     double jTop = 0.0;             // top depth of increment j
     double stressAbove = 0.0;      // stress integral of the increments above j
@@ -108,20 +115,21 @@ void Engine::LAMBDAMETHOD() {
         const double lambdaValue = lambda::coefficient(relativeCompressibility, meanStrength, meanStress);
         const double lambdaTotal = (2.0 * meanStrength + meanStress) * lambdaValue * perimeter * L;
 
-        // Node friction: the increase of the lambda total over the stored total of the node above.
-        const double totalAbove = k > 1 ? sideCapacity[node - 1] : 0.0;
-        const double frictionAbove = k > 1 ? unitFriction[node - 1] : 0.0;
-        double friction = (lambdaTotal - totalAbove) / perimeter / S.DZ;
-        if (friction < 1e-7) friction = frictionAbove;
+        // Node friction: the increase of the lambda total over the total of the node above.
+        double friction = (lambdaTotal - compressionTotalAbove) / perimeter / S.DZ;
+        if (friction < 1e-7) friction = compressionFrictionAbove;
         const double limit = S.SOILI[node][FMAX];
         const double forceLimit = (S.SOILI[node - 1][FMAX] + limit) / 2.0 * nodeForce;
         if (friction > limit) friction = limit;
         if (friction * nodeForce - forceLimit > 1e-6) friction = forceLimit / nodeForce;
-        double total = totalAbove + friction * nodeForce;
+        double total = compressionTotalAbove + friction * nodeForce;
+        compressionTotalAbove = total;
+        compressionFrictionAbove = friction;
         if (S.ILOAD == 1) {
+            const double totalAbove = k > 1 ? sideCapacity[node - 1] : 0.0;
             total *= S.TENSFAC;
             friction = (total - totalAbove) / perimeter / S.DZ;
-            if (friction < 1e-7) friction = frictionAbove;
+            if (friction < 1e-7) friction = k > 1 ? unitFriction[node - 1] : 0.0;
         }
         sideCapacity[node] = total;
         unitFriction[node] = friction;

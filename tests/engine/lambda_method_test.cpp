@@ -230,15 +230,25 @@ TEST_F(LambdaProfile, FmaxCutsTheNodeFrictionAndTheNextNodeCatchesUp) {
 TEST_F(LambdaProfile, GrowingLimitCutsTheIncrementToTheAverageOfTheTwoLimits) {
     // Every node down to 9 ft is held at 0.3 ksf; at the 10 ft boundary the maximum is 0.9 ksf
     // but the increment force is capped at (0.3 + 0.9) / 2 = 0.6 ksf; below it 0.9 ksf holds.
-    addLayer(0.0, 10.0, clay(100.0, 1.0, 0.3));
-    addLayer(10.0, 30.0, clay(100.0, 1.0, 0.9));
-    S.NPEN = 12;
-    runLambda();
-    EXPECT_CLOSE(unitFriction(10), 0.3);
-    EXPECT_CLOSE(unitFriction(11), 0.6);
-    EXPECT_CLOSE(unitFriction(12), 0.9);
-    EXPECT_CLOSE(printedSide(11), (9 * 0.3 + 0.6) * PI);
-    EXPECT_CLOSE(printedSide(12), (9 * 0.3 + 0.6 + 0.9) * PI);
+    // Under tension each node total is TENSFAC times the limited compression total, once.
+    struct Case { const char* why; int iload; double factor; };
+    const Case cases[] = {{"compression", 0, 1.0}, {"tension with TENSFAC 0.5", 1, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        S.NSOIL = 0;
+        S.ILOAD = c.iload;
+        S.TENSFAC = c.factor;
+        addLayer(0.0, 10.0, clay(100.0, 1.0, 0.3));
+        addLayer(10.0, 30.0, clay(100.0, 1.0, 0.9));
+        S.NPEN = 12;
+        runLambda();
+        EXPECT_CLOSE(unitFriction(10), c.factor * 0.3);
+        EXPECT_CLOSE(unitFriction(11), c.factor * 0.6);
+        EXPECT_CLOSE(unitFriction(12), c.factor * 0.9);
+        EXPECT_CLOSE(printedSide(10), c.factor * 9 * 0.3 * PI);
+        EXPECT_CLOSE(printedSide(11), c.factor * (9 * 0.3 + 0.6) * PI);
+        EXPECT_CLOSE(printedSide(12), c.factor * (9 * 0.3 + 0.6 + 0.9) * PI);
+    }
 }
 
 TEST_F(LambdaProfile, SideFactorsReachTheLoadTransferOnlyWithIreduce) {
