@@ -102,68 +102,68 @@ int ReadCount(TWordReader& reader, int maximum, const char* what) {
   return count;
 }
 
-void ReadRecords(TWordReader& reader, TProgramData& p, int version, QStringList& notices) {
-  ProjectTables& tables = p.Tables();
-  p.TITLE = reader.ReadLine();
-  p.DESIGNER = reader.ReadLine();
-  p.JOBNUMBER = reader.ReadLine();
+void ReadRecords(TWordReader& reader, TProgramData& project, int version, QStringList& notices) {
+  ProjectTables& tables = project.Tables();
+  project.TITLE = reader.ReadLine();
+  project.DESIGNER = reader.ReadLine();
+  project.JOBNUMBER = reader.ReadLine();
 
-  p.SetUnits(reader.ReadInteger());
-  p.NPRINT = reader.ReadInteger();
+  project.SetUnits(reader.ReadInteger());
+  project.NPRINT = reader.ReadInteger();
   const int soilPoints = ReadCount(reader, kMaxSoilPoints, "soil points");
-  if (reader.WordCount() == 4) p.ICLOSED = reader.ReadInteger() == 1;
+  if (reader.WordCount() == 4) project.ICLOSED = reader.ReadInteger() == 1;
   tables.D.SetRowCount(static_cast<int>(std::nearbyint(soilPoints / 2.0)));
 
-  p.PERIM = reader.ReadFloat();
-  p.ICIRCULAR = p.PERIM == 0;
-  p.TIPAREA = reader.ReadFloat();
-  p.OD = reader.ReadFloat();
-  p.ID = reader.ReadFloat();
-  p.EMOD = reader.ReadFloat();
-  p.TL = reader.ReadFloat();
-  if (version <= PreviousLayout) p.PSL = reader.ReadFloat();
-  p.ESL = reader.ReadFloat();
-  p.EID = reader.ReadFloat();
-  p.ZFL = reader.ReadFloat();
-  p.DZ = reader.ReadFloat();
-  p.IPILE = reader.ReadInteger();
-  p.TAPER = reader.ReadFloat();
-  p.ITZMETH = reader.ReadInteger();
+  project.PERIM = reader.ReadFloat();
+  project.ICIRCULAR = project.PERIM == 0;
+  project.TIPAREA = reader.ReadFloat();
+  project.OD = reader.ReadFloat();
+  project.ID = reader.ReadFloat();
+  project.EMOD = reader.ReadFloat();
+  project.TL = reader.ReadFloat();
+  if (version <= PreviousLayout) project.PSL = reader.ReadFloat();
+  project.ESL = reader.ReadFloat();
+  project.EID = reader.ReadFloat();
+  project.ZFL = reader.ReadFloat();
+  project.DZ = reader.ReadFloat();
+  project.IPILE = reader.ReadInteger();
+  project.TAPER = reader.ReadFloat();
+  project.ITZMETH = reader.ReadInteger();
   const int fileOffshore = reader.ReadInteger();
-  if (p.ITZMETH > 5 && p.IOFFSH == 0 && fileOffshore == 1) {
+  if (project.ITZMETH > 5 && project.IOFFSH == 0 && fileOffshore == 1) {
     notices.append(QLatin1String(kOffshoreNotice));
-    p.ITZMETH = 1;
+    project.ITZMETH = 1;
   }
   if (version <= PreviousLayout) {
-    p.IREDUCE = reader.ReadInteger();
-    for (int code = 1; code <= 9; ++code) p.METHOD[static_cast<std::size_t>(code)] = reader.ReadInteger();
+    project.IREDUCE = reader.ReadInteger();
+    for (int code = 1; code <= 9; ++code) project.METHOD[static_cast<std::size_t>(code)] = reader.ReadInteger();
   } else {
     for (int code = 1; code <= 9; ++code) {
-      const bool selected = code <= 4 || (code == 5 && p.ITZMETH == 5) || (code >= 6 && p.IOFFSH == 1);
-      p.METHOD[static_cast<std::size_t>(code)] = selected ? 1 : 0;
+      const bool selected = code <= 4 || (code == 5 && project.ITZMETH == 5) || (code >= 6 && project.IOFFSH == 1);
+      project.METHOD[static_cast<std::size_t>(code)] = selected ? 1 : 0;
     }
   }
-  p.DSOIL = reader.ReadFloat();
-  p.AREA = reader.ReadFloat();
+  project.DSOIL = reader.ReadFloat();
+  project.AREA = reader.ReadFloat();
 
   for (int layer = 0; layer < tables.D.RowCount(); ++layer) ReadLayer(reader, tables, layer, version);
 
-  p.ITZPRINT = reader.ReadInteger();
-  if (p.ITZPRINT == 1) {
+  project.ITZPRINT = reader.ReadInteger();
+  if (project.ITZPRINT == 1) {
     const auto linesLeft = static_cast<int>(std::min<qsizetype>(reader.LinesLeft(), 1 << 30));
     tables.TblTZDepth.SetRowCount(ReadCount(reader, linesLeft, "t-z print depths"));
     for (int row = 0; row < tables.TblTZDepth.RowCount(); ++row) tables.TblTZDepth.Cells(0, row).SetFloat(reader.ReadFloat());
   }
-  p.ILOAD = reader.ReadInteger();
-  p.TENSFAC = reader.ReadFloat();
-  p.IDRAINED = reader.ReadInteger();
-  p.IPLUG = reader.ReadInteger();
+  project.ILOAD = reader.ReadInteger();
+  project.TENSFAC = reader.ReadFloat();
+  project.IDRAINED = reader.ReadInteger();
+  project.IPLUG = reader.ReadInteger();
   const int sections = ReadCount(reader, tables.Sectionaldata.MaxRows, "cross-section rows");
   tables.Sectionaldata.SetRowCount(sections);
   if (reader.WordCount() >= 2) {
-    p.ISECT = reader.ReadInteger();
+    project.ISECT = reader.ReadInteger();
   } else {
-    p.ISECT = sections >= 2 ? 2 : (p.AREA != 0 ? 1 : 0);
+    project.ISECT = sections >= 2 ? 2 : (project.AREA != 0 ? 1 : 0);
   }
   if (sections > 1) {
     for (int row = 0; row < sections; ++row) {
@@ -172,8 +172,8 @@ void ReadRecords(TWordReader& reader, TProgramData& p, int version, QStringList&
     }
   }
   if (version <= PreviousLayout) {
-    p.ICRIT = reader.ReadInteger();
-    p.CRITDEPTH = reader.ReadFloat();
+    project.ICRIT = reader.ReadInteger();
+    project.CRITDEPTH = reader.ReadFloat();
   }
 }
 

@@ -61,45 +61,45 @@ QString SoilPoint(const ProjectTables& tables, int layer, int point, const QStri
 }
 
 // The analysis data file of the project, after its values were normalised for writing.
-QString AnalysisDataText(const TProgramData& p) {
-  const ProjectTables& tables = p.Tables();
+QString AnalysisDataText(const TProgramData& project) {
+  const ProjectTables& tables = project.Tables();
   const TGridTable& D = tables.D;
   const int layers = D.RowCount();
   QString text;
-  text += SingleLine(p.TITLE) + QStringLiteral("\r\n") + SingleLine(p.DESIGNER) + QStringLiteral("\r\n") +
-          SingleLine(p.JOBNUMBER) + QStringLiteral("\r\n");
-  text += Record({Int(p.IUNIT), Int(p.NPRINT), Int(2 * layers), Int(p.ICLOSED ? 1 : 0)}, true);
-  text += Record({p.ICIRCULAR ? QStringLiteral("0") : Real(p.PERIM), Real(p.TIPAREA), Real(p.OD), Real(p.ID), Real(p.EMOD),
-                  Real(p.TL), Real(p.PSL)});
-  text += Record({Real(p.ESL), Real(p.EID)});
-  text += Record({Real(p.ZFL), Real(p.DZ), Int(p.IPILE), Real(p.TAPER), Int(p.ITZMETH), Int(p.IOFFSH), Int(p.IREDUCE)});
+  text += SingleLine(project.TITLE) + QStringLiteral("\r\n") + SingleLine(project.DESIGNER) + QStringLiteral("\r\n") +
+          SingleLine(project.JOBNUMBER) + QStringLiteral("\r\n");
+  text += Record({Int(project.IUNIT), Int(project.NPRINT), Int(2 * layers), Int(project.ICLOSED ? 1 : 0)}, true);
+  text += Record({project.ICIRCULAR ? QStringLiteral("0") : Real(project.PERIM), Real(project.TIPAREA), Real(project.OD), Real(project.ID), Real(project.EMOD),
+                  Real(project.TL), Real(project.PSL)});
+  text += Record({Real(project.ESL), Real(project.EID)});
+  text += Record({Real(project.ZFL), Real(project.DZ), Int(project.IPILE), Real(project.TAPER), Int(project.ITZMETH), Int(project.IOFFSH), Int(project.IREDUCE)});
   QStringList methods;
-  for (int code = 1; code <= 9; ++code) methods.append(Int(p.METHOD[static_cast<std::size_t>(code)]));
+  for (int code = 1; code <= 9; ++code) methods.append(Int(project.METHOD[static_cast<std::size_t>(code)]));
   text += Record(methods, true);
-  const QString deepest = layers > 0 ? D.Cells(SoilColumn::Bottom, layers - 1).Text() : Real(p.DSOIL);
-  text += Record({deepest, Real(p.AREA)});
+  const QString deepest = layers > 0 ? D.Cells(SoilColumn::Bottom, layers - 1).Text() : Real(project.DSOIL);
+  text += Record({deepest, Real(project.AREA)});
   for (int layer = 0; layer < layers; ++layer) {
     const QString top = layer == 0 ? kUnused : D.Cells(SoilColumn::Bottom, layer - 1).Text();
     text += SoilPoint(tables, layer, 0, top);
     text += SoilPoint(tables, layer, 1, D.Cells(SoilColumn::Bottom, layer).Text());
   }
-  text += Record({Int(p.ITZPRINT)});
-  if (p.ITZPRINT == 1) {
+  text += Record({Int(project.ITZPRINT)});
+  if (project.ITZPRINT == 1) {
     text += Record({Int(tables.TblTZDepth.RowCount())});
     for (int row = 0; row < tables.TblTZDepth.RowCount(); ++row) {
       text += Record({tables.TblTZDepth.Cells(0, row).Text()}, true);
     }
   }
-  text += Record({Real(p.ILOAD), Real(p.TENSFAC)});
-  text += Record({Real(p.IDRAINED), Real(p.IPLUG)});
+  text += Record({Real(project.ILOAD), Real(project.TENSFAC)});
+  text += Record({Real(project.IDRAINED), Real(project.IPLUG)});
   const TGridTable& sections = tables.Sectionaldata;
-  text += Record({Real(sections.RowCount()), Real(p.ISECT)});
+  text += Record({Real(sections.RowCount()), Real(project.ISECT)});
   if (sections.RowCount() > 1) {
     for (int row = 0; row < sections.RowCount(); ++row) {
       text += Record({sections.Cells(0, row).Text(), sections.Cells(1, row).Text()});
     }
   }
-  text += Record({Real(p.ICRIT), Real(p.CRITDEPTH)});
+  text += Record({Real(project.ICRIT), Real(project.CRITDEPTH)});
   return text;
 }
 
