@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -219,6 +220,34 @@ TEST_F(OffshoreProfile, NgiClayFillsTheInnerWallCopyWithTheRemoldedFriction) {
     EXPECT_EQ(S.IMETH, 5);
 }
 
+TEST_F(OffshoreProfile, ClayRuleReportsMissingDataAndIncrementsCloseToTheTip) {
+    SoilValues unknown = clay(1.0, 0.0); // no remolded strength
+    unknown[PI] = -1.0;                  // no plasticity index
+    addLayer(0.0, 20.0, unknown);
+    buildProfile();
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "velto-offshore-clay-lines.txt";
+    ASSERT_TRUE(engine->report.open(path));
+    // Increment 3: h = (10 - 2) x 12 = 96 in, R* = sqrt(47) = 6.855655, h/R* = 14.003 (no warning);
+    // delta read at the first point, 34 degrees; without a remolded strength St = 1:
+    // Kc = 2 x 2^0.42 x 14.003^-0.2 = 1.578404; f top = 0.8 x 1.578404 x 0.10 x tan 34 = 0.085172,
+    // f bottom = 0.8 x 1.578404 x 0.15 x tan 34 = 0.127758 ksf.
+    const EndValues friction = engine->ICPCLAY(3);
+    EXPECT_NEAR(friction.top, 0.085172, 2e-6);
+    EXPECT_NEAR(friction.bottom, 0.127758, 2e-6);
+    engine->ICPCLAY(10); // top 1 ft above the tip: h/R* = 1.75, warns
+    engine->ICPCLAY(15); // below the tip: no warning
+    engine->report.close();
+    const std::vector<std::string> lines = test::splitLines(test::readFile(path));
+    std::filesystem::remove(path);
+    const std::vector<std::string> expected = {
+        " ERROR - NO DATA FOUND FOR PLASTIC INDEX.",          " ERROR - NO DATA FOUND FOR REMOLDED SHEAR STRENGTH.",
+        " ERROR - NO DATA FOUND FOR PLASTIC INDEX.",          " WARNING - h/R SHOULD BE GREATER THAN 8.",
+        " ERROR - NO DATA FOUND FOR REMOLDED SHEAR STRENGTH.", " ERROR - NO DATA FOUND FOR PLASTIC INDEX.",
+        " ERROR - NO DATA FOUND FOR REMOLDED SHEAR STRENGTH.",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 // ---- Whole runs
 
 // An open-ended 48 in pipe (46 in inside), 40 ft embedded, DZ 1 ft, rows every 5 ft: sand of
@@ -356,6 +385,22 @@ TEST(OffshoreRun, SwitchOffLeavesTheOffshoreMethodsOut) {
     ASSERT_GE(values.size(), 4u + 45u);
     EXPECT_EQ(values[0], 1.0);
     EXPECT_FALSE(run.engine->S.CAP.COMPUTED[5]);
+}
+
+TEST(OffshoreRun, ExamplesRunWithAllFourTables) {
+    // English: R* = sqrt((72^2 - 69.5^2)/4) = 9.404 in, 8 R* = 75.2 in: 7 clay increments (tops 72 to
+    // 0 in above the tip) per method; S.I.: R* = sqrt((1829^2 - 1765^2)/4) = 239.8 mm, 8 R* = 1918 mm:
+    // 4 increments of 0.5 m (1500 to 0 mm above the tip).
+    struct Case { const char* name; long warningsPerMethod; };
+    for (const Case& c : {Case{"offshore_pipe_english", 7}, Case{"offshore_pipe_si", 4}}) {
+        SCOPED_TRACE(c.name);
+        test::EngineRun run;
+        ASSERT_EQ(run.runExample(c.name), 0) << run.engine->stopReason;
+        const std::vector<std::string> lines = run.reportLines();
+        for (const char* title : {API_TITLE, NGI_TITLE, ICP_TITLE, FUGRO_TITLE, UWA_TITLE}) EXPECT_GT(lineWith(lines, title), 0) << title;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), WARNING), 3 * c.warningsPerMethod);
+        EXPECT_EQ(plotValues(run.plotText()).at(0), 5.0);
+    }
 }
 
 } // namespace
