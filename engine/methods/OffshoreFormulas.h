@@ -6,7 +6,11 @@
 // Units: stresses and cone resistances in ksf (English) or kPa (S.I.), with the matching
 // atmospheric pressure pa; lengths near the pile tip in in or mm; angles in degrees.
 
+#include "methods/MethodConstants.h"
+
 namespace velto::engine::offshore {
+
+using constants::DEGREES_PER_RADIAN;
 
 // Atmospheric pressure of the skin-friction rules: 100/47.88 ksf (the kPa value converted with
 // 47.88 Pa per lb/ft^2), or 100 kPa.
@@ -14,9 +18,6 @@ inline constexpr double PA_SKIN_KSF = double(2.0885546f);
 // Atmospheric pressure of the end-bearing rules and the annulus step: 2.1168 ksf, or 100 kPa.
 inline constexpr double PA_TIP_KSF = double(2.1168f);
 inline constexpr double PA_KPA = 100.0;
-
-// Degrees per radian as the engine's angle conversions use it.
-inline constexpr double DEGREES_PER_RADIAN = double(57.2958f);
 
 // Interface friction of sand against steel, tan(phi - 5 degrees), phi in degrees.
 double interfaceFriction(double phi);

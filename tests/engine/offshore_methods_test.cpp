@@ -248,6 +248,22 @@ TEST_F(OffshoreProfile, ClayRuleReportsMissingDataAndIncrementsCloseToTheTip) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(OffshoreProfile, IcpFullSectionForceIsAtLeastTheAnnulusForceFromTheCone) {
+    SoilValues limited = sand(200000.0);
+    limited[QMAX] = 1.0; // ksf: the unit end bearing is cut far below the cone resistance
+    addLayer(0.0, 20.0, limited);
+    buildProfile();
+    engine->ICPMETHOD();
+    engine->runCapacitySequence(6);
+    // Annulus pi/4 (48^2 - 46^2) / 144 = 0.7853975 x 188 / 144 = 1.025380 ft^2 under the cone
+    // resistance 200 ksf: 205.076 kips. The full section 0.7853975 x 4^2 = 12.566 ft^2 under the
+    // limited 1 ksf gives only 12.566 kips, so the full-section force takes the annulus force.
+    EXPECT_NEAR(S.CAP.QANN[5].top, 205.076, 1e-3);
+    EXPECT_NEAR(S.CAP.QINC[5].top, 1.0, 1e-12);
+    EXPECT_EQ(S.CAP.QFULL[5].top, S.CAP.QANN[5].top);
+    EXPECT_EQ(S.CAP.QFULL[5].bottom, S.CAP.QANN[5].bottom);
+}
+
 // ---- Whole runs
 
 // An open-ended 48 in pipe (46 in inside), 40 ft embedded, DZ 1 ft, rows every 5 ft: sand of
