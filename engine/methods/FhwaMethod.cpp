@@ -1,7 +1,9 @@
 // FHWA method: unit skin friction of sand by Nordlund's method, of clay and silt by Tomlinson's
 // adhesion method, and the unit end bearing of sand by the alpha_t Nq' rule with its limit. The
 // only method that honours the taper of a pile in its friction and perimeter.
-// Source: the FHWA design manual for driven pile foundations (Nordlund 1963/1979, Tomlinson 1979).
+// Source: the FHWA design manual for driven pile foundations (Nordlund's and Tomlinson's methods).
+
+#include "methods/FhwaMethod.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,23 +13,11 @@
 #include "run/Engine.h"
 
 namespace velto::engine {
-namespace {
-
-// Adhesion graph that the clay increments use until the next sand increment.
-enum AdhesionCase : int {
-    sandOverClay = 1,   // Tomlinson graph A
-    softOverClay = 2,   // graph B
-    stiffClay = 3,      // graph C
-    notDetermined = 10, // after sand, or at the start of the profile
-};
-
-// Undrained strength in ksf, the unit of the adhesion graphs (S.I. runs hold kPa).
-double strength_ksf(double su, bool english) { return english ? su : su / double(47.88f); }
 
 // Displaced volume V (ft^3 per ft of pile) of sand increment i for the Nordlund charts: the steel
 // or given tip section, the full section where the pre-pass found the tip plugged, the closed
 // enhanced end section (tapered at the increment bottom), or the given tip area of an H-pile.
-double displacedVolume(const RunState& S, int i) {
+double fhwaDisplacedVolume(const RunState& S, int i) {
     using namespace constants;
     const bool english = S.IUNIT == 1;
     const double squareArea = areaPerSquareLength(english);
@@ -53,6 +43,19 @@ double displacedVolume(const RunState& S, int i) {
     return volume;
 }
 
+namespace {
+
+// Adhesion graph that the clay increments use until the next sand increment.
+enum AdhesionCase : int {
+    sandOverClay = 1,   // Tomlinson graph A
+    softOverClay = 2,   // graph B
+    stiffClay = 3,      // graph C
+    notDetermined = 10, // after sand, or at the start of the profile
+};
+
+// Undrained strength in ksf, the unit of the adhesion graphs (S.I. runs hold kPa).
+double strength_ksf(double su, bool english) { return english ? su : su / double(47.88f); }
+
 // Nordlund unit skin friction of sand increment i at its top and bottom, ksf / kPa:
 // f = K-delta x CF x sigma'v x sin(delta + w) / cos(w), with delta = (delta/phi) x phi from the
 // displaced volume and pile type, K-delta interpolated in phi between the 25, 30, 35 and 40
@@ -62,7 +65,7 @@ EndValues sandFriction(const RunState& S, int i) {
     const auto row = static_cast<size_t>(i);
     const double phi = S.SOILI[row][soil::PHI];
     const double taper = S.TAPER;
-    const double volume = displacedVolume(S, i);
+    const double volume = fhwaDisplacedVolume(S, i);
     const double ratio = DRATIO(volume, S.IPILE);
     const double delta = ratio * phi;
     const double correction = CFCHART(ratio, phi);
