@@ -3,13 +3,15 @@
 //     Qs = lambda x (mean effective stress + 2 x mean strength) x perimeter x L,
 // with the means taken over the embedded length, the strength being Su for clay and silt and
 // Ko x sigma'v x tan(phi) for sand, and lambda depending on the relative compressibility
-//     Pi = pi x OD x L^2 x mean strength / (EA x reference displacement)
-// and on the ratio mean strength / mean stress. Units: English ft, ksf, kips, OD in in, EA in lb
-// (reference displacement 0.1 in); S.I. m, kPa, kN, OD in mm, EA in kN (2.54 mm). The unit end
-// bearing is the API RP 2A rule of the common capacity steps.
+//     Pi = pi x OD x L^2 x mean strength / (EMOD x section area x reference displacement)
+// and on the ratio mean strength / mean stress. Units: English ft, ksf, kips, OD in in, EMOD in
+// lb/in^2, area in in^2, reference displacement 0.1 in; S.I. m, kPa, kN, OD in mm, EMOD in kPa,
+// area in mm^2, reference displacement 2.54 mm. Under tension every node total is TENSFAC times
+// the compression total. The unit end bearing is the API RP 2A rule of the common capacity steps.
 
 #include "methods/LambdaMethod.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -45,9 +47,9 @@ void Engine::LAMBDAMETHOD() {
         SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
         if (increment[KO] == 0.0) increment[KO] = 1.0;
         const double meanStress = (S.SIGVTOP[static_cast<size_t>(i)] + S.SIGVBOT[static_cast<size_t>(i)]) / 2.0;
-        strength[static_cast<size_t>(i)] = increment[SOILTYPE] - 1.0 > 0.0
-                                               ? increment[SU]
-                                               : increment[KO] * meanStress * std::tan(increment[PHI] / constants::DEGREES_PER_RADIAN);
+        const double frictionAngle = increment[PHI] / constants::DEGREES_PER_RADIAN;
+        strength[static_cast<size_t>(i)] =
+            increment[SOILTYPE] - 1.0 > 0.0 ? increment[SU] : increment[KO] * meanStress * std::tan(frictionAngle);
     }
     // No strength value inside the zero-friction length: every increment whose bottom lies at or
     // above ZFL (the stresses there still count).
@@ -67,7 +69,7 @@ void Engine::LAMBDAMETHOD() {
         strengthIntegral[row] = strength[row] * S.DZINC[row];
     }
 
-    // Axial stiffness times the reference displacement, lb x in or kN x mm.
+    // Axial stiffness times the reference displacement: lb x in, or kPa x mm^3.
     const double sectionArea = S.TIPAREA > 1e-4 ? S.TIPAREA * constants::areaPerSquareLength(english)
                                                 : constants::PI / 4.0 * (S.OD * S.OD - S.EID * S.EID);
     const double stiffness = S.EMOD * sectionArea * (english ? double(0.1f) : double(2.54f));
@@ -146,8 +148,7 @@ void Engine::LAMBDAMETHOD() {
         factored += increase * S.SOILI[node][RFSIDE];
         printedSide[node] = factored;
     }
-    if (S.IREDUCE == 1)
-        for (int k = 1; k <= S.NPEN + 1; ++k) sideCapacity[static_cast<size_t>(k)] = printedSide[static_cast<size_t>(k)];
+    if (S.IREDUCE == 1) std::copy(printedSide.begin() + 1, printedSide.begin() + S.NPEN + 2, sideCapacity.begin() + 1);
 }
 
 } // namespace velto::engine

@@ -62,7 +62,7 @@ protected:
         S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
         engine->SOILINC();
         engine->SOILSTRESS();
-        for (int i = 1; i <= S.NINC; ++i) S.DZINC[static_cast<size_t>(i)] = S.ZBOT[static_cast<size_t>(i)] - S.ZTOP[static_cast<size_t>(i)];
+        for (size_t i = 1; i <= static_cast<size_t>(S.NINC); ++i) S.DZINC[i] = S.ZBOT[i] - S.ZTOP[i];
         engine->LAMBDAMETHOD();
     }
 

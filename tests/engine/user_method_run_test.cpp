@@ -40,7 +40,8 @@ ProjectLines userClayProject(const std::string& methods, const std::string& itzm
 
 // Lines of the report from the table titled `title` to the next empty line after its rows.
 std::vector<std::string> tableAfter(const std::vector<std::string>& report, const std::string& title) {
-    auto at = std::find_if(report.begin(), report.end(), [&](const std::string& line) { return line.find(title) != std::string::npos; });
+    auto at = std::find_if(report.begin(), report.end(),
+                           [&](const std::string& line) { return line.find(title) != std::string::npos; });
     if (at == report.end()) return {};
     std::vector<std::string> table;
     for (at += 3; at != report.end() && !(at->empty() && table.size() > 4); ++at) table.push_back(*at);

@@ -49,7 +49,7 @@ protected:
         S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
         engine->SOILINC();
         engine->SOILSTRESS();
-        for (int i = 1; i <= S.NINC; ++i) S.DZINC[static_cast<size_t>(i)] = S.ZBOT[static_cast<size_t>(i)] - S.ZTOP[static_cast<size_t>(i)];
+        for (size_t i = 1; i <= static_cast<size_t>(S.NINC); ++i) S.DZINC[i] = S.ZBOT[i] - S.ZTOP[i];
         engine->USERMETHOD();
     }
 
@@ -61,11 +61,17 @@ protected:
 };
 
 TEST_F(UserProfile, SideGrowsByPerimeterTimesUserFrictionAndTipIsAreaTimesUserBearing) {
-    struct Case { const char* why; int iunit; double od; double tensfac; double fuser; double quser; double sidePerStep; double tipValue; };
+    struct Case {
+        const char* why;
+        int iunit;
+        double od, tensfac, fuser, quser; // as read: in / mm, lb/ft^2 / kPa
+        double sidePerStep, tipValue;     // kips / kN
+    };
     const Case cases[] = {
         // 1000 lb/ft^2 = 1 ksf over pi x 1 ft: 3.142 kips per ft; 0.785 x 1 ft^2 x 40 ksf = 31.4 kips.
         {"English, TENSFAC 1.0", 1, 12.0, 1.0, 1000.0, 40000.0, PI * 1.0 * 1.0, 0.7853975 * 40.0},
-        {"English, TENSFAC 0.5 halves side and tip", 1, 12.0, 0.5, 1000.0, 40000.0, 0.5 * PI * 1.0, 0.5 * 0.7853975 * 40.0},
+        {"English, TENSFAC 0.5 halves side and tip", 1, 12.0, 0.5, 1000.0, 40000.0, 0.5 * PI * 1.0,
+         0.5 * 0.7853975 * 40.0},
         // 300 mm pile, 50 kPa over pi x 0.3 m = 47.12 kN per m; 0.785 x 0.09 m^2 x 2000 kPa = 141.4 kN.
         {"S.I. ignores TENSFAC", 2, 300.0, 0.5, 50.0, 2000.0, PI * 0.3 * 50.0, 0.7853975 * 0.09 * 2000.0},
     };
