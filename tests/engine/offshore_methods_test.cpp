@@ -302,6 +302,7 @@ constexpr const char* FUGRO_TITLE = "*    FUGRO 2004 (FUGRO) METHOD    *";
 constexpr const char* UWA_TITLE = "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *";
 constexpr const char* API_TITLE = "*  API RP-2A (1994)  *";
 constexpr const char* WARNING = " WARNING - h/R SHOULD BE GREATER THAN 8.";
+constexpr const char* OFFSHORE_ECHO_HEADING = "        PLASTIC    YIELD      Qc                             ";
 
 // Index of the report line that ends with `title` (after its indent), or -1.
 int lineWith(const std::vector<std::string>& lines, const std::string& title) {
@@ -348,6 +349,15 @@ TEST(OffshoreRun, TablesFollowApiInOrderWithTheClayWarningsBeforeThem) {
         EXPECT_NE(lines[static_cast<size_t>(title) - 10], WARNING);
     }
     for (int n = api; n < ngi; ++n) EXPECT_NE(lines[static_cast<size_t>(n)], WARNING);
+
+    // The echo's offshore table shows PI, the yield stress ratio (the blow count of sand points)
+    // and Qc in ksf: 200000 lb/ft^2 = 0.200E+03.
+    const auto heading = std::find(lines.begin(), lines.end(), std::string(10, ' ') + OFFSHORE_ECHO_HEADING);
+    ASSERT_NE(heading, lines.end());
+    const auto table = heading - lines.begin();
+    EXPECT_EQ(lines[static_cast<size_t>(table) + 3], std::string(12, ' ') + "FT." + std::string(6, ' ') + "%" + std::string(17, ' ') + "KSF");
+    EXPECT_EQ(lines[static_cast<size_t>(table) + 4], std::string(10, ' ') + "   0.00   0.00    30.00    0.200E+03");
+    EXPECT_EQ(lines[static_cast<size_t>(table) + 6], std::string(10, ' ') + "  20.00  30.00     4.00    0.000E+00");
 }
 
 TEST(OffshoreRun, UnitSkinFrictionOfEachMethodInThePlotData) {
@@ -396,6 +406,7 @@ TEST(OffshoreRun, SwitchOffLeavesTheOffshoreMethodsOut) {
     EXPECT_GT(lineWith(lines, API_TITLE), 0);
     for (const char* title : {NGI_TITLE, ICP_TITLE, FUGRO_TITLE, UWA_TITLE}) EXPECT_EQ(lineWith(lines, title), -1) << title;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), WARNING), 0);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), std::string(10, ' ') + OFFSHORE_ECHO_HEADING), lines.end());
     // Only the API RP 2A switch counts among 1 to 5; one group of nine rows follows the header.
     const std::vector<double> values = plotValues(run.plotText());
     ASSERT_GE(values.size(), 4u + 45u);
