@@ -264,6 +264,27 @@ TEST_F(OffshoreProfile, IcpFullSectionForceIsAtLeastTheAnnulusForceFromTheCone) 
     EXPECT_EQ(S.CAP.QFULL[5].bottom, S.CAP.QANN[5].bottom);
 }
 
+TEST_F(OffshoreProfile, SandFrictionInSIUnitsUsesMillimetresAndKilopascals) {
+    S.IUNIT = 2;
+    S.OD = 1000.0; // mm
+    S.EID = 960.0;
+    SoilValues dense = sand(10000.0); // kPa
+    dense[GAMMA] = 10.0;              // kN/m^3
+    addLayer(0.0, 20.0, dense);
+    buildProfile();
+    // Bottom of increment 5: s = 50 kPa, h = (10 - 4) x 1000 = 6000 mm, phi 35.
+    // ICP: R* = sqrt((1000^2 - 960^2)/4) = 140 mm, h/R* = 42.857; s_rc = 0.029 x 10000 x 0.5^0.13
+    // x 42.857^-0.38 = 63.5470; eta = 10000 / sqrt(100 x 50) = 141.42, G = 57884.9 kPa,
+    // dsig = 2 x 57884.9 x 0.02 / 500 = 4.63079; f = (63.5470 + 4.63079) tan 30 = 39.3625 kPa.
+    engine->ICPMETHOD();
+    EXPECT_NEAR(S.CAP.FINC[5].bottom, 39.3625, 2e-4);
+    // UWA: IFR = (0.96/1.5)^0.2 = 0.914610, Ar = 1 - 0.914610 x 0.9216 = 0.157095; s_rc = 0.03 x 10000
+    // x Ar^0.3 x 6^-0.5 = 70.2902; qc1N = 100 / sqrt(0.5) = 141.42, G = 185 x 10000 x 141.42^-0.75
+    // = 45111.3, dsig = 4 x 45111.3 x 0.02 / 1000 = 3.60891; f = 73.8991 x tan 30 = 42.6657 kPa.
+    engine->UWAMETHOD();
+    EXPECT_NEAR(S.CAP.FINC[5].bottom, 42.6657, 2e-4);
+}
+
 // ---- Whole runs
 
 // An open-ended 48 in pipe (46 in inside), 40 ft embedded, DZ 1 ft, rows every 5 ft: sand of
