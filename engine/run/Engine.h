@@ -98,7 +98,7 @@ public:
     void QUNITSTEP_FUGRO(); // issue 6
     void QUNITSTEP_UWA();   // issue 6
     double OFFCLAYTIP(int i); // issue 6: unit end bearing of clay increment i for ICP/MTD, Fugro, UWA
-    EndValues ICPCLAY(int i); // issue 6: ICP/MTD unit skin friction of clay increment i (also Fugro, UWA)
+    EndValues ICPCLAY(int i); // ICP/MTD unit skin friction of clay increment i, also for Fugro and UWA
     // Method routines: unit skin friction per increment, then node friction and side capacity.
     void APIMETHOD();
     void FHWAMETHOD();   // issue 4
