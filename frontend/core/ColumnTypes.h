@@ -86,7 +86,6 @@ class TIntColumn : public TColumn {
   void DeleteRow(int row) override;
   int GetInt(int row) const override;
   void SetInt(int row, int value) override;
-  double GetFloat(int row) const override { return GetInt(row); }
   QString GetText(int row) const override;
   void SetText(int row, const QString& text) override;
   void WriteDefinition(TColumnStream& stream) const override;
