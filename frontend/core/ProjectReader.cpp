@@ -36,10 +36,10 @@ void ReadLayer(TWordReader& reader, ProjectTables& tables, int layer, int versio
     TGridTable& data = tables.LayerData(layer);
     auto set = [&](int column, double value) { data.Cells(column, point).SetFloat(value); };
 
-    const double ko = reader.ReadFloat();
-    const double gamma = reader.ReadFloat();
-    const double phi = reader.ReadFloat();
-    const double nq = reader.ReadFloat();
+    const double earthPressureCoefficient = reader.ReadFloat();
+    const double unitWeight = reader.ReadFloat();
+    const double frictionAngle = reader.ReadFloat();
+    const double bearingCapacityFactor = reader.ReadFloat();
 
     const double maxSide = reader.ReadFloat();
     const double maxTip = reader.ReadFloat();
@@ -48,7 +48,7 @@ void ReadLayer(TWordReader& reader, ProjectTables& tables, int layer, int versio
     const double fourth = type == Clay ? reader.ReadFloat() : reader.ReadInteger();
     const double yieldStressRatio = reader.ReadFloat();
     const double plasticityIndex = reader.ReadFloat();
-    const double qc = reader.ReadFloat();
+    const double coneResistance = reader.ReadFloat();
     const double userSkin = reader.ReadFloat();
     const double userTip = reader.ReadFloat();
     D.Cells(SoilColumn::MaxSideFriction, layer).SetFloat(maxSide);
@@ -62,31 +62,31 @@ void ReadLayer(TWordReader& reader, ProjectTables& tables, int layer, int versio
 
     switch (type) {
       case Sand:
-        set(SandColumn::UnitWeight, gamma);
-        set(SandColumn::FrictionAngle, phi);
+        set(SandColumn::UnitWeight, unitWeight);
+        set(SandColumn::FrictionAngle, frictionAngle);
         data.Cells(SandColumn::BlowCount, point).SetInteger(static_cast<int>(fourth));
-        set(SandColumn::Ko, ko);
-        set(SandColumn::Nq, nq);
-        set(SandColumn::Qc, qc);
+        set(SandColumn::Ko, earthPressureCoefficient);
+        set(SandColumn::Nq, bearingCapacityFactor);
+        set(SandColumn::Qc, coneResistance);
         set(SandColumn::UserSkinFriction, userSkin);
         set(SandColumn::UserEndBearing, userTip);
         break;
       case Clay:
-        set(ClayColumn::UnitWeight, gamma);
+        set(ClayColumn::UnitWeight, unitWeight);
         set(ClayColumn::Undrained, undrained);
         set(ClayColumn::Remolded, fourth);
         set(ClayColumn::PlasticityIndex, plasticityIndex);
         set(ClayColumn::YieldStressRatio, yieldStressRatio);
-        set(ClayColumn::Qc, qc);
+        set(ClayColumn::Qc, coneResistance);
         set(ClayColumn::UserSkinFriction, userSkin);
         set(ClayColumn::UserEndBearing, userTip);
         data.Cells(ClayColumn::Adhesion, point).SetInteger(adhesion);
         break;
       default:
-        set(SiltColumn::UnitWeight, gamma);
-        set(SiltColumn::FrictionAngle, phi);
+        set(SiltColumn::UnitWeight, unitWeight);
+        set(SiltColumn::FrictionAngle, frictionAngle);
         data.Cells(SiltColumn::BlowCount, point).SetInteger(static_cast<int>(fourth));
-        set(SiltColumn::Ko, ko);
+        set(SiltColumn::Ko, earthPressureCoefficient);
         set(SiltColumn::Undrained, undrained);
         break;
     }
