@@ -129,7 +129,8 @@ public:
     int tipSoilType() const;
     void buildStiffnessTable();
     double axialStiffnessAt(double depth) const;                   // depth below the pile head
-    double unitLoadTransferAt(double depth, double movement) const; // depth below the pile head
+    CurveBracket curvesAround(double depth) const; // depth below the pile head
+    double unitLoadTransfer(const CurveBracket& curves, double movement) const;
     double tipLoadAt(double movement) const;
     void sweepFromTip(int i);
     void warnIterationCap(double depth, double tipMovement);

@@ -141,24 +141,31 @@ double Engine::axialStiffnessAt(double depth) const {
            + (T.AESECT[at(j)] - T.AESECT[at(j - 1)]) * (depth - T.ZSECAE[at(j - 1)]) / (T.ZSECAE[at(j)] - T.ZSECAE[at(j - 1)]);
 }
 
-double Engine::unitLoadTransferAt(double depth, double movement) const {
+CurveBracket Engine::curvesAround(double depth) const {
     const SettlementState& T = S.SETL;
+    CurveBracket bracket;
     // No side load above the zero-friction length, measured from the pile head.
-    if (depth < S.ZFL * (S.IUNIT == 1 ? 12.0 : 1.0)) return 0.0;
-    if (T.NCURVE < 1) return 0.0;
-    auto onCurve = [&](int j) {
-        return curveValueAt(T.TZZ[at(j)], T.TZT[at(j)], T.NPTC[at(j)], movement);
-    };
+    if (depth < S.ZFL * (S.IUNIT == 1 ? 12.0 : 1.0) || T.NCURVE < 1) return bracket;
+    bracket.acting = true;
     int j = 1;
-    while (j <= T.NCURVE && T.ZCURVE[at(j)] <= depth) {
-        if (T.ZCURVE[at(j)] == depth) return onCurve(j);
-        ++j;
+    while (j <= T.NCURVE && T.ZCURVE[at(j)] < depth) ++j;
+    if (j > T.NCURVE) j = T.NCURVE;                          // below the deepest curve: it alone
+    bracket.upper = bracket.lower = j;                       // on a curve, or above the first one
+    if (T.ZCURVE[at(j)] > depth && j > 1) {
+        bracket.upper = j - 1;
+        bracket.offset = depth - T.ZCURVE[at(j - 1)];
+        bracket.span = T.ZCURVE[at(j)] - T.ZCURVE[at(j - 1)];
     }
-    if (j > T.NCURVE) return onCurve(T.NCURVE); // below the deepest curve
-    if (j == 1) return onCurve(1);               // above the first curve
-    const double upper = onCurve(j - 1);
-    const double lower = onCurve(j);
-    return upper + (lower - upper) / (T.ZCURVE[at(j)] - T.ZCURVE[at(j - 1)]) * (depth - T.ZCURVE[at(j - 1)]);
+    return bracket;
+}
+
+double Engine::unitLoadTransfer(const CurveBracket& curves, double movement) const {
+    const SettlementState& T = S.SETL;
+    if (!curves.acting) return 0.0;
+    auto onCurve = [&](int j) { return curveValueAt(T.TZZ[at(j)], T.TZT[at(j)], T.NPTC[at(j)], movement); };
+    const double upper = onCurve(curves.upper);
+    if (curves.lower == curves.upper) return upper;
+    return upper + (onCurve(curves.lower) - upper) / curves.span * curves.offset;
 }
 
 double Engine::tipLoadAt(double movement) const {
@@ -177,12 +184,13 @@ void Engine::sweepFromTip(int i) {
     for (int s = 1; s <= T.NELEM; ++s) {
         const double depth = T.LHEAD - (s - 0.5) * T.HELEM;
         const double stiffness = axialStiffnessAt(depth);
+        const CurveBracket curves = curvesAround(depth);
         if (!(stiffness > 0.0))
             throw StorageLimit("THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT " + fmt::F(depth / (english ? 12.0 : 1.0), 10, 2)
                                + (english ? " FT." : " M.") + " BELOW THE PILE HEAD.");
         double topLoad = bottomLoad, averageLoad = bottomLoad, topMove = bottomMove, midMove = bottomMove;
         for (int iteration = 1;; ++iteration) {
-            const double transfer = unitLoadTransferAt(depth, guess) * perimeter * T.HELEM;
+            const double transfer = unitLoadTransfer(curves, guess) * perimeter * T.HELEM;
             topLoad = bottomLoad + transfer;
             averageLoad = bottomLoad + transfer / 2.0;
             // Top: the bottom movement plus the shortening of the element under its average load;

@@ -14,6 +14,17 @@ inline constexpr int CURVEPOINTS = 10;   // points of every t-z and Q-w curve
 inline constexpr int MAXSTIFFROWS = 100; // rows of the axial-stiffness table
 inline constexpr int TIPMOVES = 9;       // assumed tip movements of the load-settlement curve
 
+// The t-z curves that act at one depth of the shaft: t is taken on curve `upper` and, when
+// `lower` differs, interpolated linearly towards curve `lower`, `offset` below the upper curve
+// over the `span` between the two; none act above the zero-friction length or without curves.
+struct CurveBracket {
+    bool acting = false;
+    int32_t upper = 0;
+    int32_t lower = 0;
+    double offset = 0;
+    double span = 0;
+};
+
 struct SettlementState {
     // Input from the load-transfer method, per penetration node k (kips / kN).
     std::array<double, 502> SKINPEN{}; // cumulative side capacity for load transfer
