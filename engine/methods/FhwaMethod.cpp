@@ -70,12 +70,12 @@ EndValues sandFriction(const RunState& S, int i) {
     const double delta = ratio * phi;
     const double correction = CFCHART(ratio, phi);
 
-    double kDelta = 0.0;
-    if (phi < 25.0) kDelta = KD25(taper, volume);
-    else if (phi < 30.0) kDelta = KD25(taper, volume) + (phi - 25.0) * (KD30(taper, volume) - KD25(taper, volume)) / 5.0;
-    else if (phi < 35.0) kDelta = KD30(taper, volume) + (phi - 30.0) * (KD35(taper, volume) - KD30(taper, volume)) / 5.0;
-    else if (phi < 40.0) kDelta = KD35(taper, volume) + (phi - 35.0) * (KD40(taper, volume) - KD35(taper, volume)) / 5.0;
-    else kDelta = KD40(taper, volume);
+    const double k25 = KD25(taper, volume), k30 = KD30(taper, volume), k35 = KD35(taper, volume), k40 = KD40(taper, volume);
+    double kDelta = k40;
+    if (phi < 25.0) kDelta = k25;
+    else if (phi < 30.0) kDelta = k25 + (phi - 25.0) * (k30 - k25) / 5.0;
+    else if (phi < 35.0) kDelta = k30 + (phi - 30.0) * (k35 - k30) / 5.0;
+    else if (phi < 40.0) kDelta = k35 + (phi - 35.0) * (k40 - k35) / 5.0;
 
     const double toRadians = constants::DEGREES_PER_RADIAN;
     const double factor = std::sin((delta + taper) / toRadians) * correction / std::cos(taper / toRadians);
