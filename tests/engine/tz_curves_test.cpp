@@ -101,6 +101,20 @@ TEST_F(LoadTransferState, SiCurvesUseMetresAndConvertTheDiameter) {
     EXPECT_EQ(report[1], "           NO.      POINTS        M.               KPA             M. ");
 }
 
+TEST_F(LoadTransferState, SiStickUpCurvesAtHeadMiddleAndJustAboveTheGround) {
+    // PSL 2 m: 0, 1 and 2 - 0.1 m, then the layer 0-3 m shifted down by 2 m.
+    addLayer(0, 3, 2);
+    setNodes(0.5, std::vector<double>(7, 0.0));
+    S.IUNIT = 2;
+    S.PSL = 2;
+    S.OD = 500;
+    engine->TZCURVES();
+    expectNear(curveDepths(S), {0, 1, 1.9, 2, 3.5, 4.9}, 1e-6);
+    const auto plot = plotLines();
+    EXPECT_EQ(std::stoi(plot[0]), 3);
+    EXPECT_EQ(plot[1], "            4         10      0.0000E+00");
+}
+
 TEST_F(LoadTransferState, TooManyCurvesStopTheRun) {
     for (int layer = 0; layer < 31; ++layer) addLayer(layer, layer + 1, 1);
     setNodes(1.0, std::vector<double>(21, 0.0));
