@@ -20,7 +20,7 @@ double criticalStress(bool english) { return english ? 3.5 : 168.0; }
 
 // Wall friction angle delta (degrees) of sand against the pile by pile type: steel pipe and the
 // Raymond and monotube piles 0.75 phi, timber 0.9 phi, precast concrete 0.95 phi, H-pile 0.875
-// phi (the mean of the 0.75 phi and phi on its two kinds of faces).
+// phi (the mean of 0.75 phi and phi).
 double wallFrictionAngle(int pileType, double phi) {
     switch (pileType) {
     case 2: return double(0.9f) * phi;
