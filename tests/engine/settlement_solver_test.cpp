@@ -214,3 +214,21 @@ TEST_F(UniformSandPile, ReportAndPlotOfTheLoadSettlementCurve) {
 
 } // namespace
 } // namespace velto::engine::test
+
+namespace velto::engine::test {
+namespace {
+
+TEST(SettlementRun, PileWithoutStiffnessStopsWithAMessageInsteadOfDividingByZero) {
+    ProjectLines project = smallEnglishProject();
+    project[4] = "0 0 12 11 0 20 0"; // modulus of elasticity 0
+    // The first element lies at the tip: 21 elements over 20 ft, mid-depth 20 - 0.5 x 20 / 21 ft.
+    EngineRun run;
+    EXPECT_EQ(run.run(project), 1);
+    const auto report = run.reportLines();
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back(), "          COMPUTATION DOES NOT PROCEED: THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT"
+                             "      19.52 FT. BELOW THE PILE HEAD.");
+}
+
+} // namespace
+} // namespace velto::engine::test
