@@ -176,7 +176,6 @@ double Engine::tipLoadAt(double movement) const {
 void Engine::sweepFromTip(int i) {
     SettlementState& T = S.SETL;
     const bool english = S.IUNIT == 1;
-    const double perimeter = double(3.1416f) * S.OD;
     double bottomLoad = tipLoadAt(T.TIPMOVE[at(i)]);
     double bottomMove = T.TIPMOVE[at(i)];
     T.TIPLOAD[at(i)] = bottomLoad;
@@ -190,7 +189,8 @@ void Engine::sweepFromTip(int i) {
                                + (english ? " FT." : " M.") + " BELOW THE PILE HEAD.");
         double topLoad = bottomLoad, averageLoad = bottomLoad, topMove = bottomMove, midMove = bottomMove;
         for (int iteration = 1;; ++iteration) {
-            const double transfer = unitLoadTransfer(curves, guess) * perimeter * T.HELEM;
+            // Load passed to the soil along the element: t x perimeter (pi x OD) x element length.
+            const double transfer = unitLoadTransfer(curves, guess) * double(3.1416f) * S.OD * T.HELEM;
             topLoad = bottomLoad + transfer;
             averageLoad = bottomLoad + transfer / 2.0;
             // Top: the bottom movement plus the shortening of the element under its average load;
