@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,17 +33,20 @@ std::unique_ptr<Engine> engineFor(const fs::path& project, const fs::path& folde
     return engine;
 }
 
-// A 40-layer profile of alternating sand and clay, 500 increments of 0.2 ft, a 90 ft pile.
+// The largest profile the engine accepts: 500 increments of 0.2 ft and 30 layers of alternating
+// sand and clay, 3.33 ft each (three t-z curves per layer fill the 90 curves the load transfer
+// holds, so a 40-layer profile stops with status 1), and a 90 ft pile (451 penetration nodes).
 fs::path writeLargestProfile(const fs::path& folder) {
     fs::create_directories(folder);
     const fs::path path = folder / "largest.vt7d";
     std::ofstream data(path, std::ios::binary);
-    data << "Largest profile\r\nbench\r\nbench\r\n1 1 80 0 \r\n0 0 24 23 29000000 90 0\r\n0 0\r\n"
+    data << "Largest profile\r\nbench\r\nbench\r\n1 1 60 0 \r\n0 0 24 23 29000000 90 0\r\n0 0\r\n"
             "0 0.2 1 0 4 0 0\r\n1 1 1 1 0 0 0 0 0 \r\n100 0\r\n";
-    for (int layer = 0; layer < 40; ++layer) {
+    auto layerTop = [](int layer) { return layer * 100.0 / 30.0; };
+    for (int layer = 0; layer < 30; ++layer) {
         const bool sand = layer % 2 == 0;
         for (int point = 0; point < 2; ++point) {
-            const double depth = (layer + point) * 2.5;
+            const double depth = layerTop(layer + point);
             data << depth << (sand ? " 1 0.8 60 32 20 \r\n" : " 2 0.0 50 0.0 0.0 \r\n");
             data << (sand ? "1700 100000 0.0 20 0.0 0.0 0 0 0 1 1 0 \r\n" : "0 0 1500 700 1.5 25 0 0 0 1 1 0 \r\n");
         }
@@ -52,8 +56,15 @@ fs::path writeLargestProfile(const fs::path& folder) {
     return path;
 }
 
+// Folder of the runs: VELTO_BENCH_DIR when set (a memory file system such as /dev/shm leaves the
+// disk's write-back out of the timing), else the temporary folder.
+fs::path benchFolder() {
+    const char* folder = std::getenv("VELTO_BENCH_DIR");
+    return folder != nullptr ? fs::path(folder) : fs::temp_directory_path();
+}
+
 void runAnalysis(benchmark::State& state, const fs::path& project) {
-    const fs::path folder = fs::temp_directory_path() / "velto-bench";
+    const fs::path folder = benchFolder() / "velto-bench";
     auto engine = engineFor(project, folder);
     for (auto _ : state) {
         const int32_t status = engine->run();
@@ -67,7 +78,7 @@ void BM_EnglishExample(benchmark::State& state) {
 }
 
 void BM_LargestProfile(benchmark::State& state) {
-    runAnalysis(state, writeLargestProfile(fs::temp_directory_path() / "velto-bench-input"));
+    runAnalysis(state, writeLargestProfile(benchFolder() / "velto-bench-input"));
 }
 
 BENCHMARK(BM_EnglishExample)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #include "run/FortranFormat.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,9 +29,9 @@ bool incrementDigits(std::string& digits) {
     return true;
 }
 
-// Decimal text of |value| with `decimals` decimals, rounded half away from zero. The exact
-// decimal expansion is taken 40 digits further than needed, so the first dropped digit decides.
-std::string fixedDigits(double magnitude, int decimals) {
+// Decimal text of |value| with `decimals` decimals from its exact decimal expansion, taken 40
+// digits further than needed so that the first dropped digit decides, rounded half away from zero.
+std::string fixedDigitsOfTie(double magnitude, int decimals) {
     char exact[400];
     auto end = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::fixed, decimals + 40).ptr;
     const std::string text(exact, end);
@@ -38,6 +40,27 @@ std::string fixedDigits(double magnitude, int decimals) {
     const char firstDropped = text[decimals > 0 ? cut : cut + 1];
     if (firstDropped >= '5' && incrementDigits(digits)) digits.insert(digits.begin(), '1');
     return digits;
+}
+
+// Exponent of the lowest set bit of a finite magnitude above zero: magnitude = odd x 2^result.
+// A value with a negative result has exactly -result decimals, the last one a 5.
+int lowestBitExponent(double magnitude) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    return exponent - 53 + std::countr_zero(mantissa);
+}
+
+// Decimal text of |value| with `decimals` decimals, rounded half away from zero. The shortest
+// path rounds to nearest on the exact binary value; only an exact tie (the value has exactly
+// decimals + 1 decimals) needs the rounding away from zero of the exact expansion.
+std::string fixedDigits(double magnitude, int decimals) {
+    if (magnitude == 0.0 || lowestBitExponent(magnitude) != -(decimals + 1)) {
+        char rounded[400];
+        auto end = std::to_chars(rounded, rounded + sizeof rounded, magnitude, std::chars_format::fixed, decimals).ptr;
+        return std::string(rounded, end);
+    }
+    return fixedDigitsOfTie(magnitude, decimals);
 }
 
 } // namespace
@@ -71,15 +94,27 @@ std::string E(double value, int w, int d) {
     if (magnitude == 0.0) {
         mantissa = std::string(static_cast<size_t>(d), '0');
     } else {
-        // Scientific form d.ddd with d-1 decimals gives the d significant digits of 0.dddd.
+        // Scientific form d.ddd with d-1 decimals gives the d significant digits of 0.dddd,
+        // rounded to nearest on the exact binary value.
         char buffer[64];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, d - 1 + 40);
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, d - 1);
         std::string text(buffer, end);
-        const size_t e = text.find('e');
+        size_t e = text.find('e');
         exponent = std::atoi(text.c_str() + e + 1) + 1;
-        const std::string digits = text.substr(0, 1) + text.substr(2, e - 2); // significant digits
+        // An exact tie has exactly d + 1 significant digits: a value odd x 2^-n has n decimals,
+        // so its digit count is the decimal exponent (before any carry, one less) plus n. Ties and
+        // integers take the exact expansion, 40 digits further, and round away from zero.
+        const int lowestBit = lowestBitExponent(magnitude);
+        const bool maybeTie = lowestBit >= 0 || exponent - lowestBit == d + 1 || exponent - 1 - lowestBit == d + 1;
+        if (maybeTie) {
+            auto [exactEnd, exactEc] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, d - 1 + 40);
+            text.assign(buffer, exactEnd);
+            e = text.find('e');
+            exponent = std::atoi(text.c_str() + e + 1) + 1;
+        }
+        const std::string digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : ""); // significant digits
         mantissa = digits.substr(0, static_cast<size_t>(d));
-        if (digits[static_cast<size_t>(d)] >= '5' && incrementDigits(mantissa)) {
+        if (maybeTie && digits[static_cast<size_t>(d)] >= '5' && incrementDigits(mantissa)) {
             mantissa = "1" + mantissa.substr(0, mantissa.size() - 1);
             ++exponent;
         }
