@@ -6,16 +6,13 @@
 //   FUGROMETHOD, UWAMETHOD; declared in Engine.h) fills its increment friction table (FHWAINC or
 //   FINC) and its plug copy (FHWAPLUG, USACEPLUG, NGIPLUG, ICPPLUG, FUGROPLUG, UWAPLUG in S.CAP),
 //   then sets S.IMETH to its index and calls nodeSideCapacity(table, rule) for FNODE, FNODELIM,
-//   QSIDE and QSIDETZ[IMETH]
-//   (SideCapacity.cpp; the Revised Lambda method writes QSIDE, QSIDETZ[3] and its node friction
-//   FLAM into FNODE itself). The user-specified method writes QSUSER, QTUSER and its node unit
-//   friction into FNODE.
+//   QSIDE and QSIDETZ[IMETH] (SideCapacity.cpp). The Revised Lambda method writes QSIDE,
+//   QSIDETZ[3] and its node friction FLAM into FNODE itself; the user-specified method writes
+//   QSUSER, QTUSER and its node unit friction into FNODE.
 // - The sand branch of the unit end bearing (QUNITSTEP_FHWA, QUNITSTEP_USACE, QUNITSTEP_NGI,
 //   QUNITSTEP_ICP, QUNITSTEP_FUGRO, QUNITSTEP_UWA) sets QINC top and bottom of every sand increment
 //   (SOILTYPE - 1 <= 1e-6) with the method's own limit; OFFCLAYTIP(i) returns the clay end bearing
 //   of ICP/MTD, Fugro and UWA. QUNITSTEP applies the QMAX limit of clay itself.
-// - Until a method exists its routine and branches are empty definitions in
-//   PendingMethodBranches.cpp: define them in your own file and delete the stubs there.
 // - storeMethodResults(IMETH) below turns the working rows into the method's printed rows; the
 //   report table and the plot group come from writeCapacityTable / writePlotGroup.
 
