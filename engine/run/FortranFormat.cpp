@@ -31,7 +31,7 @@ bool incrementDigits(std::string& digits) {
 
 // Decimal text of |value| with `decimals` decimals from its exact decimal expansion, taken 40
 // digits further than needed so that the first dropped digit decides, rounded half away from zero.
-std::string fixedDigitsOfTie(double magnitude, int decimals) {
+std::string fixedDigitsFromExpansion(double magnitude, int decimals) {
     char exact[400];
     auto end = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::fixed, decimals + 40).ptr;
     const std::string text(exact, end);
@@ -42,25 +42,120 @@ std::string fixedDigitsOfTie(double magnitude, int decimals) {
     return digits;
 }
 
-// Exponent of the lowest set bit of a finite magnitude above zero: magnitude = odd x 2^result.
-// A value with a negative result has exactly -result decimals, the last one a 5.
-int lowestBitExponent(double magnitude) {
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);
-    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-    return exponent - 53 + std::countr_zero(mantissa);
+__extension__ typedef unsigned __int128 Wide; // exact products of a 53-bit mantissa and powers of ten
+
+constexpr uint64_t powersOfTen[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
+// magnitude x 10^scale as an integer, rounded half away from zero (`truncated`: without the
+// rounding), computed exactly from magnitude = odd x 2^exponent in 128-bit integers. False when
+// the operands would not fit (a scale beyond 10^19, very large or very small magnitudes).
+bool scaledToInteger(double magnitude, int scale, Wide& rounded, Wide& truncated) {
+    if (scale > 19 || scale < -19) return false;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    uint64_t odd = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int zeros = std::countr_zero(odd);
+    odd >>= zeros;
+    binaryExponent += zeros - 53;
+    // 10 < 2^4: four bits per decimal power bound the sizes.
+    const int numeratorBits = 53 + (scale > 0 ? 4 * scale : 0) + (binaryExponent > 0 ? binaryExponent : 0);
+    const int denominatorBits = (scale < 0 ? -4 * scale : 0) + (binaryExponent < 0 ? -binaryExponent : 0);
+    if (numeratorBits > 126 || denominatorBits > 126) return false;
+    Wide numerator = odd;
+    if (scale > 0) numerator *= powersOfTen[scale];
+    if (binaryExponent > 0) numerator <<= binaryExponent;
+    if (scale >= 0) { // a power of two below the line: shifts
+        const int shift = binaryExponent < 0 ? -binaryExponent : 0;
+        truncated = numerator >> shift;
+        const bool halfOrMore = shift > 0 && ((numerator >> (shift - 1)) & 1) != 0;
+        rounded = truncated + (halfOrMore ? 1 : 0);
+        return true;
+    }
+    Wide denominator = powersOfTen[-scale];
+    if (binaryExponent < 0) denominator <<= -binaryExponent;
+    truncated = numerator / denominator;
+    const Wide remainder = numerator - truncated * denominator;
+    rounded = truncated + (2 * remainder >= denominator ? 1 : 0);
+    return true;
 }
 
-// Decimal text of |value| with `decimals` decimals, rounded half away from zero. The shortest
-// path rounds to nearest on the exact binary value; only an exact tie (the value has exactly
-// decimals + 1 decimals) needs the rounding away from zero of the exact expansion.
-std::string fixedDigits(double magnitude, int decimals) {
-    if (magnitude == 0.0 || lowestBitExponent(magnitude) != -(decimals + 1)) {
-        char rounded[400];
-        auto end = std::to_chars(rounded, rounded + sizeof rounded, magnitude, std::chars_format::fixed, decimals).ptr;
-        return std::string(rounded, end);
+std::string decimalText(Wide value) {
+    if (value <= UINT64_MAX) {
+        char text[24];
+        return std::string(text, std::to_chars(text, text + sizeof text, static_cast<uint64_t>(value)).ptr);
     }
-    return fixedDigitsOfTie(magnitude, decimals);
+    char text[48];
+    char* end = text + sizeof text;
+    char* begin = end;
+    do {
+        *--begin = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    } while (value != 0);
+    return std::string(begin, end);
+}
+
+// Decimal text of |value| with `decimals` decimals, rounded half away from zero on the exact
+// binary value.
+std::string fixedDigits(double magnitude, int decimals) {
+    Wide rounded = 0, truncated = 0;
+    if (magnitude != 0.0 && !scaledToInteger(magnitude, decimals, rounded, truncated))
+        return fixedDigitsFromExpansion(magnitude, decimals);
+    std::string digits = decimalText(rounded);
+    if (decimals == 0) return digits;
+    const auto places = static_cast<size_t>(decimals);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    digits.insert(digits.size() - places, 1, '.');
+    return digits;
+}
+
+// The d significant digits of magnitude (above zero) rounded half away from zero, and the
+// exponent of the form 0.ddd x 10^exponent.
+void significantDigits(double magnitude, int d, std::string& mantissa, int& exponent) {
+    exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    for (int attempt = 0; attempt < 3 && d <= 19; ++attempt) {
+        Wide rounded = 0, truncated = 0;
+        if (!scaledToInteger(magnitude, d - exponent, rounded, truncated)) break;
+        // The logarithm may miss by one next to a power of ten.
+        if (truncated >= powersOfTen[d]) { ++exponent; continue; }
+        if (truncated < powersOfTen[d - 1]) { --exponent; continue; }
+        if (rounded == powersOfTen[d]) { // 0.999.. carried into the next power of ten
+            rounded = powersOfTen[d - 1];
+            ++exponent;
+        }
+        mantissa = decimalText(rounded);
+        return;
+    }
+    // Outside the integer arithmetic: the exact expansion, 40 digits further than needed.
+    char buffer[128];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, d - 1 + 40).ptr;
+    const std::string text(buffer, end);
+    const size_t e = text.find('e');
+    exponent = std::atoi(text.c_str() + e + 1) + 1;
+    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    mantissa = digits.substr(0, static_cast<size_t>(d));
+    if (digits[static_cast<size_t>(d)] >= '5' && incrementDigits(mantissa)) {
+        mantissa = "1" + mantissa.substr(0, mantissa.size() - 1);
+        ++exponent;
+    }
 }
 
 } // namespace
@@ -94,30 +189,7 @@ std::string E(double value, int w, int d) {
     if (magnitude == 0.0) {
         mantissa = std::string(static_cast<size_t>(d), '0');
     } else {
-        // Scientific form d.ddd with d-1 decimals gives the d significant digits of 0.dddd,
-        // rounded to nearest on the exact binary value.
-        char buffer[64];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, d - 1);
-        std::string text(buffer, end);
-        size_t e = text.find('e');
-        exponent = std::atoi(text.c_str() + e + 1) + 1;
-        // An exact tie has exactly d + 1 significant digits: a value odd x 2^-n has n decimals,
-        // so its digit count is the decimal exponent (before any carry, one less) plus n. Ties and
-        // integers take the exact expansion, 40 digits further, and round away from zero.
-        const int lowestBit = lowestBitExponent(magnitude);
-        const bool maybeTie = lowestBit >= 0 || exponent - lowestBit == d + 1 || exponent - 1 - lowestBit == d + 1;
-        if (maybeTie) {
-            auto [exactEnd, exactEc] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, d - 1 + 40);
-            text.assign(buffer, exactEnd);
-            e = text.find('e');
-            exponent = std::atoi(text.c_str() + e + 1) + 1;
-        }
-        const std::string digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : ""); // significant digits
-        mantissa = digits.substr(0, static_cast<size_t>(d));
-        if (maybeTie && digits[static_cast<size_t>(d)] >= '5' && incrementDigits(mantissa)) {
-            mantissa = "1" + mantissa.substr(0, mantissa.size() - 1);
-            ++exponent;
-        }
+        significantDigits(magnitude, d, mantissa, exponent);
     }
     std::string exponentText;
     const int absExponent = std::abs(exponent);

@@ -79,5 +79,18 @@ TEST(FortranFormatExactness, AgreesWithTheExactExpansion) {
     }
 }
 
+TEST(FortranFormatExactness, ValuesNextToPowersOfTen) {
+    // The decimal exponent and the carry into the next power of ten: 10^k and its neighbours,
+    // and values that round up to it.
+    for (int k = -8; k <= 12; ++k) {
+        const double power = std::pow(10.0, k);
+        for (double value : {power, std::nextafter(power, 0.0), std::nextafter(power, 2.0 * power), 0.99995 * power,
+                             0.9995 * power, -0.995 * power}) {
+            for (int d = 0; d <= 6; ++d) ASSERT_EQ(F(value, 40, d), referenceF(value, 40, d)) << value << " F40." << d;
+            for (int d = 1; d <= 6; ++d) ASSERT_EQ(E(value, 20, d), referenceE(value, 20, d)) << value << " E20." << d;
+        }
+    }
+}
+
 } // namespace
 } // namespace velto::engine::fmt
