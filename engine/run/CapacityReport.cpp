@@ -60,13 +60,16 @@ void Engine::writeCapacityTable(int IMETH) {
     if (headed) report.line(X(10) + X(4) + S.LBLLEN + X(10) + S.LBLFORCE + X(11) + S.LBLFORCE + X(10) + S.LBLFORCE);
 
     const auto method = static_cast<size_t>(IMETH);
+    std::string row; // one buffer for all rows
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         if (!isPrintedNode(k)) continue;
         const auto node = static_cast<size_t>(k);
         const bool plugGoverns = !user && S.CAP.TIPFLAG[method][node] == 2;
-        report.line(X(11) + fmt::F(S.ZPEN[node], 7, 2) + X(6) + fmt::F(S.CAP.SKIN[method][node], 8, 1) + X(6)
-                    + fmt::F(S.CAP.TIP[method][node], 8, 1) + (plugGoverns ? "*" + X(3) : X(4))
-                    + fmt::F(S.CAP.TOTAL[method][node], 9, 1));
+        row.assign(11, ' ');
+        row.append(fmt::F(S.ZPEN[node], 7, 2)).append(6, ' ').append(fmt::F(S.CAP.SKIN[method][node], 8, 1)).append(6, ' ');
+        row.append(fmt::F(S.CAP.TIP[method][node], 8, 1)).append(plugGoverns ? "*   " : "    ");
+        row.append(fmt::F(S.CAP.TOTAL[method][node], 9, 1));
+        report.line(row);
     }
 }
 
@@ -74,12 +77,15 @@ void Engine::writeCapacityTable(int IMETH) {
 // ultimate capacity and unit skin friction.
 void Engine::writePlotGroup(int IMETH) {
     const auto method = static_cast<size_t>(IMETH);
+    std::string row; // one buffer for all rows
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         if (!isPrintedNode(k)) continue;
         const auto node = static_cast<size_t>(k);
-        plot.line(X(2) + fmt::F(S.ZPEN[node], 7, 2) + X(2) + fmt::F(S.CAP.SKIN[method][node], 8, 1) + X(2)
-                  + fmt::F(S.CAP.TIP[method][node], 8, 1) + X(2) + fmt::F(S.CAP.TOTAL[method][node], 9, 1) + X(2)
-                  + fmt::F(S.CAP.FUNIT[method][node], 9, 3));
+        row.assign(2, ' ');
+        row.append(fmt::F(S.ZPEN[node], 7, 2)).append(2, ' ').append(fmt::F(S.CAP.SKIN[method][node], 8, 1)).append(2, ' ');
+        row.append(fmt::F(S.CAP.TIP[method][node], 8, 1)).append(2, ' ').append(fmt::F(S.CAP.TOTAL[method][node], 9, 1));
+        row.append(2, ' ').append(fmt::F(S.CAP.FUNIT[method][node], 9, 3));
+        plot.line(row);
     }
 }
 
