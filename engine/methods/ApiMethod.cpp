@@ -72,7 +72,7 @@ void Engine::APIMETHOD() {
 
     const ApiLimitTable& frictionLimit = english ? frictionLimitEnglish : frictionLimitSI;
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        SoilValues& increment = S.SOILI[static_cast<size_t>(k)];
+        SoilValues& increment = S.SOILI[incrementBelowNode(k, S.NINC)];
         if (increment[FMAX] == NOLIMIT && increment[SOILTYPE] == 1.0) increment[FMAX] = frictionLimit.at(increment[PHI]);
     }
 

@@ -114,7 +114,7 @@ void Engine::storeMethodResults(int IMETH) {
             unitFriction = cap.FNODE[node];
             cap.QSIDETZ[method][node] = skin;
         }
-        const double factoredTip = tip * S.SOILI[node][soil::RFTIP];
+        const double factoredTip = tip * S.SOILI[incrementBelowNode(k, S.NINC)][soil::RFTIP];
         cap.SKIN[method][node] = skin;
         cap.TIPRAW[method][node] = tip;
         cap.TIP[method][node] = factoredTip;

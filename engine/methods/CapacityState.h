@@ -42,6 +42,11 @@ constexpr int methodIndex(int code) {
     return indices[code];
 }
 
+// Row of the increment below node k, whose limits and factors the node takes. A tip node at the
+// bottom of the increment table (the embedded length within one increment of the deepest soil)
+// takes the deepest increment's values instead of the empty row below it.
+constexpr size_t incrementBelowNode(int k, int NINC) { return static_cast<size_t>(k <= NINC ? k : NINC); }
+
 // How a method turns its increment friction into node friction and side capacity.
 struct SideFrictionRule {
     // Node friction times TENSFAC under tension (API RP 2A, FHWA, USACE; not the offshore methods).

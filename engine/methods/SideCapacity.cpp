@@ -25,7 +25,7 @@ void Engine::nodeSideCapacity(const IncrementPairs& friction, const SideFriction
             return PI * (diameter - 2.0 * (S.PSL + depth) * std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER));
         return PI * diameter;
     };
-    auto maximum = [&](int k) { return S.SOILI[static_cast<size_t>(k)][soil::FMAX]; };
+    auto maximum = [&](int k) { return S.SOILI[incrementBelowNode(k, S.NINC)][soil::FMAX]; };
 
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
@@ -55,7 +55,7 @@ void Engine::nodeSideCapacity(const IncrementPairs& friction, const SideFriction
             if (force - forceLimit > 1e-6) force = forceLimit;
         }
         unfactored += force;
-        factored += force * S.SOILI[node][soil::RFSIDE];
+        factored += force * S.SOILI[incrementBelowNode(k, S.NINC)][soil::RFSIDE];
         if (S.IREDUCE == 0) loadTransfer[node] = unfactored;
         if (S.IREDUCE == 1) loadTransfer[node] = factored;
         cap.QSIDE[node] = factored;

@@ -154,6 +154,25 @@ TEST(CapacityRun, TipFactorHalvesTheTipButNotTheLoadTransferInput) {
     EXPECT_TRUE(contains(run.reportLines(), "             20.00          28.1          18.8         47.0"));
 }
 
+TEST(CapacityRun, TipAtTheBottomOfTheIncrementTableKeepsTheDeepestFactorsAndLimits) {
+    // DZ 5 ft, soil to 24 ft: four increments (0-20 ft) and the 20 ft pile's tip node at their
+    // bottom. The tip average over 18.5-21.5 ft only finds soil down to 20 ft:
+    // 0.7853975 x 20 x 0.12 x (20^2 - 18.5^2) / 2 / 3 = 18.14268 kips, with the end-bearing factor
+    // of the deepest increment (1.0). The side capacity is the full 28.12698 kips (linear friction
+    // 0.0447655 z, exact with trapezoids of any length).
+    ProjectLines project = smallEnglishProject();
+    project[pileMethodLine] = "0 5 1 0 4 0 0";
+    project[soilExtentLine] = "24 0";
+    project[11] = "24 1 0.8 120 30 20 ";
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0);
+    const RunState& S = run.engine->S;
+    ASSERT_EQ(S.NINC, 4);
+    ASSERT_EQ(S.NPEN, 4);
+    EXPECT_NEAR(S.CAP.TIP[imeth::API][5], 0.7853975 * 2.4 * (400.0 - 342.25) / 2.0 / 3.0, 1e-5);
+    EXPECT_NEAR(S.CAP.SKIN[imeth::API][5], 28.12698, 1e-4);
+}
+
 TEST(CapacityRun, LoadTransferInputComesFromItsMethodWhetherPrintedOrNot) {
     ProjectLines project = smallEnglishProject();
     project[methodLine] = "0 0 0 0 0 0 0 0 0 ";
