@@ -173,6 +173,22 @@ TEST(CapacityRun, TipAtTheBottomOfTheIncrementTableKeepsTheDeepestFactorsAndLimi
     EXPECT_NEAR(S.CAP.SKIN[imeth::API][5], 28.12698, 1e-4);
 }
 
+TEST(CapacityRun, UserSpecifiedSwitchWithoutUserValuesStillGetsItsPlotGroup) {
+    // Switches 4 and 5, no user-specified values: the header counts two curves, the user group
+    // comes first with zero rows, no user table is printed, then the API group.
+    ProjectLines project = smallEnglishProject();
+    project[methodLine] = "0 0 0 1 1 0 0 0 0 ";
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0);
+    const std::vector<std::string> plot = test::splitLines(run.plotText());
+    ASSERT_GE(plot.size(), 43u);
+    EXPECT_EQ(plot[0], "           2          21           1           4");
+    EXPECT_EQ(plot[21], "    20.00       0.0       0.0        0.0      0.000");
+    // API at the surface: 0.7853975 x 2.4 x 1.5^2 / 2 / 3 = 0.707 kips of tip.
+    EXPECT_EQ(plot[22].substr(0, 29), "     0.00       0.0       0.7");
+    EXPECT_FALSE(contains(run.reportLines(), "                             * GENERAL METHOD *"));
+}
+
 TEST(CapacityRun, LoadTransferInputComesFromItsMethodWhetherPrintedOrNot) {
     ProjectLines project = smallEnglishProject();
     project[methodLine] = "0 0 0 0 0 0 0 0 0 ";
