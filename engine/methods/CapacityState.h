@@ -5,6 +5,7 @@
 // load-settlement input read.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace velto::engine {
