@@ -13,7 +13,9 @@ std::string stars(int w) { return std::string(static_cast<size_t>(w), '*'); }
 
 std::string rightAligned(const std::string& text, int w) {
     if (static_cast<int>(text.size()) > w) return stars(w);
-    return std::string(static_cast<size_t>(w) - text.size(), ' ') + text;
+    std::string field(static_cast<size_t>(w) - text.size(), ' ');
+    field += text;
+    return field;
 }
 
 // Adds one unit in the last place of a string of digits (a decimal point is skipped); returns
@@ -92,6 +94,13 @@ bool scaledToInteger(double magnitude, int scale, Wide& rounded, Wide& truncated
     }
     Wide denominator = powersOfTen[-scale];
     if (binaryExponent < 0) denominator <<= -binaryExponent;
+    if ((numerator >> 63) == 0 && (denominator >> 63) == 0) { // the common case in 64 bits
+        const auto n = static_cast<uint64_t>(numerator);
+        const auto q = static_cast<uint64_t>(denominator);
+        truncated = n / q;
+        rounded = truncated + (2 * (n % q) >= q ? 1 : 0);
+        return true;
+    }
     truncated = numerator / denominator;
     const Wide remainder = numerator - truncated * denominator;
     rounded = truncated + (2 * remainder >= denominator ? 1 : 0);
@@ -172,12 +181,14 @@ std::string I(long long value, int w, int m) {
 std::string F(double value, int w, int d) {
     if (!std::isfinite(value)) return stars(w);
     std::string digits = fixedDigits(std::fabs(value), d);
-    const bool negative = std::signbit(value) && value != 0.0;
     if (d == 0) digits += '.'; // F w.0 still writes the decimal point
-    std::string text = (negative ? "-" : "") + digits;
+    const bool negative = std::signbit(value) && value != 0.0;
+    std::string text;
+    if (negative) text += '-';
     // The zero before the decimal point is optional when the field is too narrow for it.
-    if (static_cast<int>(text.size()) > w && digits.size() > 1 && digits[0] == '0' && digits[1] == '.')
-        text = (negative ? "-" : "") + digits.substr(1);
+    const bool tight = static_cast<int>(digits.size() + (negative ? 1 : 0)) > w;
+    if (tight && digits.size() > 1 && digits[0] == '0' && digits[1] == '.') text.append(digits, 1);
+    else text += digits;
     return rightAligned(text, w);
 }
 
@@ -191,15 +202,24 @@ std::string E(double value, int w, int d) {
     } else {
         significantDigits(magnitude, d, mantissa, exponent);
     }
-    std::string exponentText;
     const int absExponent = std::abs(exponent);
-    const char sign = exponent < 0 ? '-' : '+';
     if (absExponent > 999) return stars(w);
-    if (absExponent > 99) exponentText = std::string(1, sign) + std::to_string(absExponent);
-    else exponentText = std::string("E") + sign + (absExponent < 10 ? "0" : "") + std::to_string(absExponent);
-    const std::string sign0 = std::signbit(value) && value != 0.0 ? "-" : "";
-    std::string text = sign0 + "0." + mantissa + exponentText;
-    if (static_cast<int>(text.size()) > w) text = sign0 + "." + mantissa + exponentText;
+    const bool negative = std::signbit(value) && value != 0.0;
+    // Exponent: E, sign and two digits, or sign and three digits.
+    char exponentText[5];
+    size_t exponentLength = 0;
+    if (absExponent <= 99) exponentText[exponentLength++] = 'E';
+    exponentText[exponentLength++] = exponent < 0 ? '-' : '+';
+    if (absExponent > 99) exponentText[exponentLength++] = static_cast<char>('0' + absExponent / 100);
+    exponentText[exponentLength++] = static_cast<char>('0' + absExponent / 10 % 10);
+    exponentText[exponentLength++] = static_cast<char>('0' + absExponent % 10);
+    std::string text;
+    if (negative) text += '-';
+    // The zero before the decimal point is optional when the field is too narrow for it.
+    if (static_cast<int>(text.size() + 2 + mantissa.size() + exponentLength) <= w) text += '0';
+    text += '.';
+    text += mantissa;
+    text.append(exponentText, exponentLength);
     return rightAligned(text, w);
 }
 
