@@ -72,12 +72,14 @@ constexpr uint64_t powersOfTen[20] = {1ULL,
 // the operands would not fit (a scale beyond 10^19, very large or very small magnitudes).
 bool scaledToInteger(double magnitude, int scale, Wide& rounded, Wide& truncated) {
     if (scale > 19 || scale < -19) return false;
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    uint64_t odd = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    // IEEE 754 double: 52 fraction bits below an 11-bit biased exponent (0: subnormal).
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    uint64_t odd = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
     const int zeros = std::countr_zero(odd);
     odd >>= zeros;
-    binaryExponent += zeros - 53;
+    const int binaryExponent = (biased == 0 ? -1074 : biased - 1075) + zeros;
     // 10 < 2^4: four bits per decimal power bound the sizes.
     const int numeratorBits = 53 + (scale > 0 ? 4 * scale : 0) + (binaryExponent > 0 ? binaryExponent : 0);
     const int denominatorBits = (scale < 0 ? -4 * scale : 0) + (binaryExponent < 0 ? -binaryExponent : 0);
