@@ -74,7 +74,7 @@ public:
     void runUserSpecifiedMethod();
     void runPassOneMethods();
     void runPassTwoMethods();
-    // The capacity sequence for method S.IMETH, in calling order (CapacitySteps*.cpp).
+    // The capacity sequence for method S.IMETH, in calling order (CapacitySteps.cpp, TipCapacity.cpp).
     void QUNITSTEP();
     void TIPANNULUS();
     void PLUGFRICTION();
@@ -86,29 +86,29 @@ public:
     // Node friction FNODE/FNODELIM and side capacity QSIDE/QSIDETZ of method S.IMETH from its
     // increment friction table, by the common rule (method routines call it after their FINC).
     void nodeSideCapacity(const IncrementPairs& friction, const SideFrictionRule& rule);
-    // Value of an increment table at a depth: the increment holding it found from the summed
-    // DZINC, linear between its top and bottom values.
+    // Value of an increment table at a depth: the increment holding it (the first whose bottom
+    // is not above the depth), linear between its top and bottom values.
     double valueAtDepth(const IncrementPairs& table, double depth) const;
     // Sand branches of the unit end bearing step: each sets QINC of the sand increments.
-    void QUNITSTEP_FHWA();  // issue 4
-    void QUNITSTEP_USACE(); // issue 4
-    void QUNITSTEP_API();   // API RP 2A, also the Revised Lambda method
-    void QUNITSTEP_NGI();   // issue 6
-    void QUNITSTEP_ICP();   // issue 6
-    void QUNITSTEP_FUGRO(); // issue 6
-    void QUNITSTEP_UWA();   // issue 6
-    double OFFCLAYTIP(int i); // issue 6: unit end bearing of clay increment i for ICP/MTD, Fugro, UWA
+    void QUNITSTEP_FHWA();
+    void QUNITSTEP_USACE();
+    void QUNITSTEP_API(); // API RP 2A, also the Revised Lambda method
+    void QUNITSTEP_NGI();
+    void QUNITSTEP_ICP();
+    void QUNITSTEP_FUGRO();
+    void QUNITSTEP_UWA();
+    double OFFCLAYTIP(int i); // unit end bearing of clay increment i for ICP/MTD, Fugro, UWA
     EndValues ICPCLAY(int i); // ICP/MTD unit skin friction of clay increment i, also for Fugro and UWA
     // Method routines: unit skin friction per increment, then node friction and side capacity.
     void APIMETHOD();
-    void FHWAMETHOD();   // issue 4
-    void USACEMETHOD();  // issue 4
-    void LAMBDAMETHOD(); // issue 5
-    void USERMETHOD();   // issue 5
-    void NGIMETHOD();    // issue 6
-    void ICPMETHOD();    // issue 6
-    void FUGROMETHOD();  // issue 6
-    void UWAMETHOD();    // issue 6
+    void FHWAMETHOD();
+    void USACEMETHOD();
+    void LAMBDAMETHOD();
+    void USERMETHOD();
+    void NGIMETHOD();
+    void ICPMETHOD();
+    void FUGROMETHOD();
+    void UWAMETHOD();
     // Capacity table of method IMETH into the report, and its group of the plot data file.
     void writeCapacityTable(int IMETH);
     void writePlotGroup(int IMETH);
