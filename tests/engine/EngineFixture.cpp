@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace velto::engine::test {
 
 namespace fs = std::filesystem;
@@ -12,6 +14,15 @@ std::string readFile(const fs::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+fs::path scratchFolder(const std::string& purpose) {
+    static int counter = 0;
+    const fs::path folder = fs::temp_directory_path()
+                            / ("velto-" + purpose + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -66,8 +77,7 @@ std::tm fixedClock() {
 } // namespace
 
 EngineRun::EngineRun() : engine(std::make_unique<Engine>()), console_(std::make_unique<std::ostringstream>()) {
-    folder_ = fs::temp_directory_path() / ("velto-engine-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::create_directories(folder_);
+    folder_ = scratchFolder("engine-test");
     engine->console = console_.get();
     engine->clock = fixedClock;
     RunNames names;

@@ -13,6 +13,9 @@
 namespace velto::engine::test {
 
 std::string readFile(const std::filesystem::path& path);
+// A new, empty folder for one test's files. CTest runs tests as separate processes at the same
+// time, so the name carries the process id and a counter.
+std::filesystem::path scratchFolder(const std::string& purpose);
 std::vector<std::string> splitLines(const std::string& text);
 
 // Lines of a project file (CRLF joined when written).

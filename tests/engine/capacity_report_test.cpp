@@ -39,8 +39,7 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
 // method and the user-specified method; the report and the plot data file go to a temp folder.
 class TableWriter : public ::testing::Test {
 protected:
-    TableWriter() : folder(std::filesystem::temp_directory_path() / "velto-capacity-report-test") {
-        std::filesystem::create_directories(folder);
+    TableWriter() : folder(test::scratchFolder("capacity-report-test")) {
         Engine& e = engine;
         e.UNITLABELS(1);
         e.S.NPEN = 9;

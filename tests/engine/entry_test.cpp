@@ -17,10 +17,7 @@ namespace fs = std::filesystem;
 class SharedLibraryRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test: CTest may run the tests of this file at the same time.
-        folder_ = fs::temp_directory_path()
-                  / (std::string("velto-entry-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
+        folder_ = scratchFolder("entry-test");
         previous_ = fs::current_path();
         fs::current_path(folder_);
         std::ofstream project("pile.vt7d", std::ios::binary);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "EngineFixture.h"
 #include "run/InputError.h"
 #include "run/ListReader.h"
 
@@ -12,11 +13,11 @@ namespace {
 class ListReaderTest : public ::testing::Test {
 protected:
     ListReader readerOf(const std::string& text) {
-        path_ = std::filesystem::temp_directory_path() / "velto-list-reader-test.txt";
+        path_ = test::scratchFolder("list-reader-test") / "file.txt";
         std::ofstream(path_, std::ios::binary) << text;
         return ListReader(path_, "data file test.vt7d");
     }
-    void TearDown() override { std::filesystem::remove(path_); }
+    void TearDown() override { std::filesystem::remove_all(path_.parent_path()); }
     std::filesystem::path path_;
 };
 

@@ -225,7 +225,7 @@ TEST_F(OffshoreProfile, ClayRuleReportsMissingDataAndIncrementsCloseToTheTip) {
     unknown[PI] = -1.0;                  // no plasticity index
     addLayer(0.0, 20.0, unknown);
     buildProfile();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "velto-offshore-clay-lines.txt";
+    const std::filesystem::path path = test::scratchFolder("offshore-clay-lines") / "report.txt";
     ASSERT_TRUE(engine->report.open(path));
     // Increment 3: h = (10 - 2) x 12 = 96 in, R* = sqrt(47) = 6.855655, h/R* = 14.003 (no warning);
     // delta read at the first point, 34 degrees; without a remolded strength St = 1:

@@ -71,7 +71,9 @@ void checkPlotFile(EngineRun& run) {
         SCOPED_TRACE("tip movement " + std::to_string(i + 1));
         const PlotSettlementPoint& point = file->loadSettlement[i];
         EXPECT_NEAR(point.tipMovement, movements_in[i] * toWorking, 0.0005 * movements_in[i] * toWorking);
-        if (i > 0) EXPECT_GT(point.tipMovement, file->loadSettlement[i - 1].tipMovement);
+        if (i > 0) {
+            EXPECT_GT(point.tipMovement, file->loadSettlement[i - 1].tipMovement);
+        }
         const auto& elements = file->loadDistribution[i];
         const double elementLength = S.SETL.LHEAD / S.NROWS;
         for (size_t s = 0; s < elements.size(); ++s) {

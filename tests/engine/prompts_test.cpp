@@ -14,8 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(NamesFile, MissingFileNamesAreAskedForOnTheConsole) {
-    const fs::path folder = fs::temp_directory_path() / "velto-prompts-test";
-    fs::create_directories(folder);
+    const fs::path folder = scratchFolder("prompts-test");
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
     {

@@ -18,9 +18,7 @@ namespace velto::engine::test {
 class LoadTransferState : public ::testing::Test {
 protected:
     LoadTransferState() : engine(std::make_unique<Engine>()), S(engine->S) {
-        folder_ = std::filesystem::temp_directory_path()
-                  / ("velto-settlement-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder_);
+        folder_ = scratchFolder("settlement-test");
         engine->report.open(folder_ / "report.vt7o");
         engine->plot.open(folder_ / "plot.vt7p");
         S.IUNIT = 1;
