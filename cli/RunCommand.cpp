@@ -81,7 +81,7 @@ void runHelp() {
                  "Runs the analysis of each project file. The CPT data file (.cpt) must lie beside\n"
                  "the project; the report (.vt7o) and the plot data file (.vt7p) are written beside\n"
                  "it. Prints for each file its status and the capacity at the pile tip of every\n"
-                 "method computed.\n\n"
+                 "capacity method the project asks for.\n\n"
                  "  --jobs N   run N files at a time (default 1)\n\n"
                  "exit status: 0 when every run went through, 1 when a run stopped at a check,\n"
                  "2 when a file is missing or malformed, or the arguments are wrong\n";

@@ -26,8 +26,9 @@ constexpr std::array<std::pair<int, const char*>, 9> methodsInReportOrder{{
 
 } // namespace
 
-// One heading line with the tip penetration, then per computed method its skin friction, tip
-// value (self weight under tension) and ultimate capacity at the deepest node.
+// One heading line with the tip penetration, then per method asked for (the methods whose tables
+// the report shows) its skin friction, tip value (self weight under tension) and ultimate capacity
+// at the deepest node.
 std::string capacitySummary(const engine::Engine& engine) {
     const engine::RunState& S = engine.S;
     if (S.NPEN < 1) return {};
@@ -37,7 +38,8 @@ std::string capacitySummary(const engine::Engine& engine) {
     std::string lines;
     for (const auto& [method, name] : methodsInReportOrder) {
         const auto m = static_cast<size_t>(method);
-        if (!S.CAP.COMPUTED[m]) continue;
+        const bool askedFor = S.METHOD[static_cast<size_t>(engine::methodCode(method))] == 1;
+        if (!S.CAP.COMPUTED[m] || !askedFor) continue;
         lines += "    " + A(name, 15) + "  skin" + F(S.CAP.SKIN[m][tipNode], 10, 1) + (S.ILOAD == 1 ? "  self weight" : "  tip")
                  + F(S.CAP.TIP[m][tipNode], 10, 1) + "  total" + F(S.CAP.TOTAL[m][tipNode], 10, 1) + force + "\n";
     }

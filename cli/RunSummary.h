@@ -8,7 +8,7 @@
 namespace velto::cli {
 
 // Lines with the skin friction, tip value and ultimate capacity at the pile tip of every
-// capacity method the run computed; empty when none was computed.
+// capacity method the project asks for; empty when none was computed.
 std::string capacitySummary(const engine::Engine& engine);
 
 } // namespace velto::cli
