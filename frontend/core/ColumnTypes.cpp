@@ -83,12 +83,16 @@ void TColumn::CopyCommonTo(TColumn& other) const {
 }
 
 double TColumn::EvaluateCellText(const QString& text) {
+  double value = 0;
   try {
-    return static_cast<double>(EvaluateEntry(text));
+    value = static_cast<double>(EvaluateEntry(text));
   } catch (const EAssignError&) {
     if (text.trimmed().isEmpty()) throw EAssignError(QLatin1String(CellMessages::Blank));
     throw EAssignError(text + QLatin1String(CellMessages::NotANumber));
   }
+  // A value beyond the range of a cell would be saved as a text that no reader accepts.
+  if (!std::isfinite(value)) throw EAssignError(text + QLatin1String(CellMessages::NotANumber));
+  return value;
 }
 
 // ---- TIntColumn -------------------------------------------------------------------------------

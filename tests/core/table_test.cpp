@@ -136,6 +136,13 @@ TEST_F(OneLayerProfile, CellTextIsEvaluatedAndChecked) {
   EXPECT_EQ(sand.Cells(SandColumn::UnitWeight, 0).Text(), "24");
   EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::UnitWeight, 0).SetText(""); }), "Entry cannot be blank.");
   EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::UnitWeight, 0).SetText("abc"); }), "abc is not a valid number.");
+  // Values beyond the range of a double (about 1.8E308) would be kept as infinity and saved as a
+  // text that no reader accepts; they are refused and the cell keeps its value.
+  for (const char* huge : {"1E400", "1E308*10", "-2E308"}) {
+    SCOPED_TRACE(huge);
+    EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::UnitWeight, 0).SetText(huge); }), QString::fromLatin1(huge) + " is not a valid number.");
+    EXPECT_EQ(sand.Cells(SandColumn::UnitWeight, 0).AsFloat(), 24);
+  }
 
   sand.EditorOpen = true;
   EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::BlowCount, 0).SetText("150"); }), "Entry must be between 0 and 100.");
