@@ -114,8 +114,9 @@ void Engine::TIPCAPACITY() {
         const double pileWeight = pileUnitWeight(S.IPILE, english);
         const double waterWeight = english ? double(0.0624f) : double(9.8f);
         const double squareDiameter = diameterPerLength(english) * diameterPerLength(english);
-        const double section = S.AREAK > 1e-6 ? S.AREAK / areaPerSquareLength(english)
-                                               : PI_OVER_4 * (S.OD * S.OD - S.ID * S.ID) / squareDiameter;
+        // A given section area is read in in^2 (to ft^2 here) or in m^2 (used as it stands).
+        const double givenSection = english ? S.AREAK / 144.0 : S.AREAK;
+        const double section = S.AREAK > 1e-6 ? givenSection : PI_OVER_4 * (S.OD * S.OD - S.ID * S.ID) / squareDiameter;
         const double fullSection = PI_OVER_4 * S.OD * S.OD / squareDiameter;
         // Closed pipes, Raymond and tapered monotube piles with a given area displace their
         // whole volume below the water level.

@@ -223,6 +223,12 @@ TEST_F(IncrementTable, SelfWeightInSIUnits) {
     // Annulus 0.7853975 (500^2 - 400^2) / 10^6 = 0.07068578 m^2; steel 76.97263, water 9.8 kN/m^3.
     const double steel = 0.7853975 * (250000.0 - 160000.0) / 1e6;
     EXPECT_NEAR(tip(11), steel * 76.97263 * 3.0 + steel * (76.97263 - 9.8) * 7.0, 1e-5);
+
+    // A given section area is in m^2 in S.I. runs and is used as it stands:
+    // 0.05 x 76.97263 x 3 + 0.05 x (76.97263 - 9.8) x 7 = 11.545895 + 23.510421 = 35.056316 kN.
+    S.AREAK = 0.05;
+    runTipSteps();
+    EXPECT_NEAR(tip(11), 35.056316, 1e-5);
 }
 
 TEST_F(IncrementTable, SideCapacityStartsBelowTheZeroFrictionLength) {
