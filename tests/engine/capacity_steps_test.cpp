@@ -177,6 +177,26 @@ TEST_F(IncrementTable, TipAveragesThreeDiametersAcrossALayerBoundary) {
     EXPECT_NEAR(tip(12), area * 50.0, 1e-5);
 }
 
+TEST_F(IncrementTable, TipDiameterOfATaperedPileAndAGivenTipArea) {
+    // Closed pile, unit end bearing 10 ksf everywhere; node 11 at 10 ft, its window inside the soil.
+    S.ICLOSED = 1;
+    for (int i = 1; i <= S.NINC; ++i) S.CAP.QINC[static_cast<size_t>(i)] = {10.0, 10.0};
+
+    // Taper 0.5 deg, stick-up 2 ft, embedded 14 ft: D = 1 - 2 x 16 x tan(0.5 x 0.01745)
+    // = 1 - 32 x 0.00872522 = 0.720793 ft, A = 0.7853975 x 0.720793^2 = 0.408047 ft^2.
+    S.TAPER = 0.5;
+    S.PSL = 2.0;
+    runTipSteps();
+    EXPECT_NEAR(tip(11), 0.408047 * 10.0, 1e-5);
+
+    // A given tip area of 0.5 ft^2 replaces the section for the annulus and the full section.
+    S.TAPER = 0.0;
+    S.TIPAREA = 0.5;
+    runTipSteps();
+    EXPECT_NEAR(tip(11), 0.5 * 10.0, 1e-12);
+    EXPECT_NEAR(S.CAP.QANN[11].bottom, 0.5 * 10.0, 1e-12);
+}
+
 TEST_F(IncrementTable, SelfWeightUnderTensionAboveAndBelowTheWater) {
     S.ILOAD = 1;
     S.PSL = 2.0;
