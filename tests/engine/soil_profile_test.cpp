@@ -178,6 +178,27 @@ TEST_F(SoilProfile, FrictionAngleFromBlowCountAndStrengthFromCone) {
     EXPECT_NEAR(increment(11)[SU], 0.030 / 15.0, 1e-12);
 }
 
+TEST_F(SoilProfile, SIRunChartStressStrengthAndCriticalDepth) {
+    S.IUNIT = 2;
+    S.OD = 610.0;
+    addLayer(0.0, 10.0, 1.0, sand(6.8948, 0.0, 15)); // 6.8948 kN/m^3: 1 lb/in^2 per metre
+    SoilValues clay{};
+    clay[GAMMA] = 10.0;
+    clay[QC] = 300.0; // kPa
+    addLayer(10.0, 20.0, 2.0, clay);
+    S.ICRIT = 0;
+    buildProfile();
+    // Increment 10: 10 lb/in^2 at its bottom, N 15: 42 - (10/20)(42 - 34) = 38.
+    EXPECT_NEAR(increment(10)[PHI], 38.0, 1e-6);
+    EXPECT_NEAR(increment(11)[SU], 300.0 / 15.0, 1e-12); // kPa as they stand
+    // Deepest sand above the clay has phi 38 >= 36: 20 x 610 mm = 12.2 m. Increment 13 (12-13 m)
+    // is limited with increment 12's weight: 10 x 6.8948 + 1 x 10 + (12.2 - 11) x 10 = 90.948 kPa.
+    EXPECT_NEAR(S.ZCRIT, 12.2, 1e-9);
+    EXPECT_NEAR(S.SIGLIMBOT[12], S.SIGVBOT[12], 1e-12);
+    EXPECT_NEAR(S.SIGLIMBOT[13], 90.948, 1e-4);
+    EXPECT_NEAR(S.SIGLIMBOT[20], 90.948, 1e-4);
+}
+
 TEST_F(SoilProfile, CriticalDepthByDensity) {
     addLayer(0.0, 40.0, 1.0, sand(120, 34));
     S.ICRIT = 0; // OD 24 in, phi 34: 15 diameters = 30 ft
