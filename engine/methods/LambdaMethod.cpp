@@ -120,8 +120,10 @@ void Engine::LAMBDAMETHOD() {
         // Node friction: the increase of the lambda total over the total of the node above.
         double friction = (lambdaTotal - compressionTotalAbove) / perimeter / S.DZ;
         if (friction < 1e-7) friction = compressionFrictionAbove;
-        const double limit = S.SOILI[node][FMAX];
-        const double forceLimit = (S.SOILI[node - 1][FMAX] + limit) / 2.0 * nodeForce;
+        // The maximum of the increment below each node; a tip node at the bottom of the increment
+        // table takes the deepest increment's.
+        const double limit = S.SOILI[incrementBelowNode(k, S.NINC)][FMAX];
+        const double forceLimit = (S.SOILI[incrementBelowNode(k - 1, S.NINC)][FMAX] + limit) / 2.0 * nodeForce;
         if (friction > limit) friction = limit;
         if (friction * nodeForce - forceLimit > 1e-6) friction = forceLimit / nodeForce;
         double total = compressionTotalAbove + friction * nodeForce;
@@ -145,7 +147,7 @@ void Engine::LAMBDAMETHOD() {
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
         const double increase = sideCapacity[node] - (k > 1 ? sideCapacity[node - 1] : 0.0);
-        factored += increase * S.SOILI[node][RFSIDE];
+        factored += increase * S.SOILI[incrementBelowNode(k, S.NINC)][RFSIDE];
         printedSide[node] = factored;
     }
     if (S.IREDUCE == 1) std::copy(printedSide.begin() + 1, printedSide.begin() + S.NPEN + 2, sideCapacity.begin() + 1);

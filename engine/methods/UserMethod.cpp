@@ -33,7 +33,8 @@ void Engine::USERMETHOD() {
         const SoilValues& above = S.SOILI[static_cast<size_t>(j)];
         S.CAP.QTUSER[node] = tipArea * above[QUSER];
         S.CAP.FNODE[node] = above[FUSER];
-        S.CAP.QSUSER[node] = S.CAP.QSUSER[node - 1] + perimeter * above[FUSER] * S.DZ * S.SOILI[node][RFSIDE];
+        S.CAP.QSUSER[node] = S.CAP.QSUSER[node - 1] + perimeter * above[FUSER] * S.DZ
+                             * S.SOILI[incrementBelowNode(k, S.NINC)][RFSIDE];
     }
 }
 

@@ -267,6 +267,20 @@ TEST_F(LambdaProfile, SideFactorsReachTheLoadTransferOnlyWithIreduce) {
     }
 }
 
+TEST_F(LambdaProfile, TipNodeAtTheBottomOfTheIncrementTableKeepsTheDeepestLimitAndSideFactor) {
+    // Soil to 10 ft and a 10 ft penetration: NINC = NPEN = 10, so the tip node 11 has no increment
+    // below it and takes the maximum and side factor of increment 10 (no limit, 0.8). The tip node
+    // then carries the full lambda total, 0.8 times it when printed.
+    SoilValues factored = clay(100.0, 1.0);
+    factored[RFSIDE] = 0.8;
+    addLayer(0.0, 10.0, factored);
+    runLambda();
+    ASSERT_EQ(S.NINC, 10);
+    EXPECT_CLOSE(loadTransferSide(11), englishClay.side(10.0));
+    EXPECT_CLOSE(printedSide(11), 0.8 * englishClay.side(10.0));
+    EXPECT_CLOSE(unitFriction(11), (englishClay.side(10.0) - englishClay.side(9.0)) / PI);
+}
+
 TEST_F(LambdaProfile, GivenTipAreaSetsTheAxialStiffness) {
     // A 0.5 ft^2 section (72 in^2) instead of the solid 12 in circle (113.1 in^2): Pi grows by
     // 113.1 / 72, so at L = 10 ft Pi = 0.011494 x (pi/4 x 144) / 72 = 0.018054.

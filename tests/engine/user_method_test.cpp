@@ -112,6 +112,16 @@ TEST_F(UserProfile, LayerChangeShowsOneNodeBelowTheBoundary) {
     EXPECT_CLOSE(S.CAP.FNODE[7], 2.0);
 }
 
+TEST_F(UserProfile, TipNodeAtTheBottomOfTheIncrementTableKeepsTheDeepestSideFactor) {
+    // Soil to 10 ft and a 10 ft penetration: NINC = NPEN = 10, no increment below the tip node 11.
+    // Its increase takes the side factor 0.5 of increment 10: 10 x pi x 1 ft x 1 ksf x 0.5.
+    addLayer(0.0, 10.0, 1000.0, 40000.0, 0.5);
+    runUserMethod();
+    ASSERT_EQ(S.NINC, 10);
+    EXPECT_CLOSE(side(11), 10 * PI * 1.0 * 0.5);
+    EXPECT_CLOSE(tip(11), 0.7853975 * 40.0);
+}
+
 TEST_F(UserProfile, NoncircularPileUsesItsTipAreaAndTheEquivalentPerimeter) {
     // Perimeter 48 in: OD = 48 / 3.1416 in as the driver derives it; tip area 0.5 ft^2.
     S.OD = 48.0 / 3.1416;
