@@ -226,5 +226,59 @@ TEST(RunDriver, InputConversions) {
     EXPECT_DOUBLE_EQ(S.TL, 20.0); // embedded length after the echo
 }
 
+TEST(RunDriver, SoilPointColumnsByUnitSystemAndOffshoreSwitch) {
+    // One clay layer with every line-B value set: FMAX 2000, QMAX 90000, SU 1500, SUR 700,
+    // YSR 1.5, PI 25, QC 3000, FUSER 1200, QUSER 40000. English runs hold the stresses in
+    // kip/ft^2 (value / 1000) and reuse the PI and QC columns for FUSER / 1000 and QUSER / 1000
+    // until the echo of an offshore run restores them; S.I. runs keep every value as read.
+    struct Case { const char* why; int iunit; int ioffsh; double fmax, qmax, su, sur, pi, qc; };
+    const Case cases[] = {
+        {"English", 1, 0, 2.0, 90.0, 1.5, 0.7, 1.2, 40.0},
+        {"English, offshore switch on", 1, 1, 2.0, 90.0, 1.5, 0.7, 25.0, 3000.0},
+        {"S.I.", 2, 0, 2000.0, 90000.0, 1500.0, 700.0, 25.0, 3000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ProjectLines project = smallEnglishProject();
+        project[controlLine] = std::to_string(c.iunit) + " 1 2 1 ";
+        project[pileMethodLine] = "0 1 1 0 4 " + std::to_string(c.ioffsh) + " 0";
+        project[topLineA] = "0.0 2 0.0 120 0.0 0.0 ";
+        project[bottomLineA] = "30 2 0.0 120 0.0 0.0 ";
+        project[topLineB] = "2000 90000 1500 700 1.5 25 3000 1200 40000 1 1 0 ";
+        project[bottomLineB] = project[topLineB];
+        EngineRun run;
+        ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
+        const SoilValues& point = run.engine->S.SOILPT[2];
+        EXPECT_DOUBLE_EQ(point[soil::FMAX], c.fmax);
+        EXPECT_DOUBLE_EQ(point[soil::QMAX], c.qmax);
+        EXPECT_DOUBLE_EQ(point[soil::SU], c.su);
+        EXPECT_DOUBLE_EQ(point[soil::SUR], c.sur);
+        EXPECT_DOUBLE_EQ(point[soil::YSR], 1.5);
+        EXPECT_DOUBLE_EQ(point[soil::PI], c.pi);
+        EXPECT_DOUBLE_EQ(point[soil::QC], c.qc);
+        EXPECT_DOUBLE_EQ(point[soil::FUSER], 1200.0);
+        EXPECT_DOUBLE_EQ(point[soil::QUSER], 40000.0);
+        EXPECT_DOUBLE_EQ(run.engine->S.PIPT[2], 25.0);
+        EXPECT_DOUBLE_EQ(run.engine->S.QCPT[2], 3000.0);
+    }
+}
+
+TEST(RunDriver, SiExampleTipOfApiAgainstHandCalculation) {
+    // closed_pile_layered_si: closed 406 mm pipe, 26 m with 1 m stick-up, so the tip node is at
+    // 25 m in the sand below 12 m (Nq 40, QMAX 9600 kPa). Effective stress at 25 m:
+    // 18 x 2 + 8 x 6 + 9 x 4 + 10 x 13 = 250 kPa; over the three-diameter window 25 -/+ 0.609 m
+    // Nq x sigma' stays above 40 x 243.9 = 9756 kPa, so the unit end bearing is the 9600 kPa
+    // limit on the full section 0.7853975 x 0.406^2 m^2 (end-bearing factor 1).
+    EngineRun run;
+    ASSERT_EQ(run.runExample("closed_pile_layered_si"), 0) << run.engine->stopReason;
+    const RunState& S = run.engine->S;
+    ASSERT_EQ(S.NPEN, 50); // 25 m / 0.5 m
+    const auto api = static_cast<size_t>(imeth::API);
+    const double tip = 9600.0 * 0.7853975 * 0.406 * 0.406; // 1242.83 kN
+    EXPECT_NEAR(S.CAP.TIP[api][51], tip, 1e-3);
+    EXPECT_NEAR(S.CAP.TOTAL[api][51], S.CAP.SKIN[api][51] + tip, 1e-3);
+    EXPECT_NEAR(S.SETL.ENDPEN[51], tip, 1e-3); // API is the load-transfer method
+}
+
 } // namespace
 } // namespace velto::engine::test
