@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 
 #include "run/Engine.h"
@@ -13,6 +14,16 @@
 
 namespace velto::engine {
 namespace {
+
+// Whole number of steps of length `step` in `length` (with the small allowance of the step
+// counts), held at the 32-bit range so that an absurdly small step still gives a count that the
+// storage checks refuse.
+int32_t wholeSteps(double length, double step) {
+    const double steps = length / step + 1e-6;
+    if (steps >= double(INT32_MAX)) return INT32_MAX;
+    if (steps <= double(INT32_MIN)) return INT32_MIN;
+    return static_cast<int32_t>(steps);
+}
 
 std::tm localNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -98,17 +109,18 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     writeResultHeading();
     S.CAP.TOTAL[2].fill(0.0);
     S.CAP.TOTAL[3].fill(0.0);
-    S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
+    S.NINC = wholeSteps(S.DSOIL, S.DZ);
     adjustThinLayers();
 
     // 13. The increment table holds at most 500 increments.
     if (S.NINC > MAXINC) {
         writeIncrementLimitStop();
-        stopReason = "the profile needs " + std::to_string(S.NINC) + " increments, more than 500";
+        stopReason = S.NINC == INT32_MAX ? std::string("the profile needs more increments than can be counted, more than 500")
+                                          : "the profile needs " + std::to_string(S.NINC) + " increments, more than 500";
         ISTATUS = 1;
         return;
     }
-    S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
+    S.NPEN = wholeSteps(S.TL, S.DZ);
     if (S.NPEN < 1) {
         const std::string lines[] = {"", "", fmt::X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE THE EMBEDDED LENGTH "
                                                  + fmt::F(S.TL, 10, 2) + fmt::X(1) + S.LBLLEN,

@@ -127,6 +127,19 @@ TEST(RunDriver, IncrementLimit) {
     }
 }
 
+TEST(RunDriver, TinyIncrementStopsAtTheIncrementLimit) {
+    // 30 ft of soil in increments of 1e-9 ft: 3e10 increments, beyond 500 and beyond the range
+    // of a 32-bit count, so the count prints as four asterisks in its I4 field.
+    ProjectLines project = smallEnglishProject();
+    project[pileMethodLine] = "0 1e-9 1 0 4 0 0";
+    EngineRun run;
+    EXPECT_EQ(run.run(project), 1);
+    const std::vector<std::string> report = run.reportLines();
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[report.size() - 3], " YOUR NUMBERS OF SEGMENT **** IS LARGER THAN");
+    EXPECT_EQ(run.plotText(), "");
+}
+
 TEST(RunDriver, MalformedInputEndsWithStatusTwoNamingWhatAndWhere) {
     struct Case { const char* why; ProjectLines project; const char* message; };
     const ProjectLines good = smallEnglishProject();
