@@ -119,5 +119,50 @@ TEST(FhwaUsaceRun, ClosedPipeInUniformSandAgainstHandCalculation) {
     EXPECT_NEAR(std::stod(lastRow[2]), 2 * 6.66 * 0.7853975, 0.05);
 }
 
+TEST(FhwaUsaceRun, LayeredSiExampleAgainstHandCalculation) {
+    // Closed-ended pipe OD 406 mm (ID 381 mm), embedded 25 m, DZ 0.5 m: sand 0-2 m (phi 30,
+    // 18 kN/m^3), clay 2-8 m (su 35 kPa, 8 kN/m^3), silt 8-12 m (phi 28, Ko 0.6, su 40 kPa,
+    // 9 kN/m^3), sand 12-30 m (phi 35, 10 kN/m^3, QMAX 9600 kPa); API RP 2A selected.
+    EngineRun run;
+    ASSERT_EQ(run.runExample("closed_pile_layered_si"), 0);
+    const RunState& S = run.engine->S;
+    const double toRadians = std::numbers::pi / 180.0;
+    const double D = 0.406, tipArea = 0.7853975 * D * D;
+    auto node = [](double depth_m) { return static_cast<size_t>(depth_m / 0.5 + 1.5); };
+    auto expectNear = [](double actual, double expected) { EXPECT_NEAR(actual, expected, 2e-5 * std::abs(expected)); };
+
+    // FHWA sand: the closed tip gives flag 1 at every node, so the charts are read at the full
+    // section 3.1416 / 4 x 0.406^2 m^2 = 1.3936 ft^3/ft; delta/phi between V 1.2 and 1.4 of the
+    // steel pipe row, CF between the 0.6 and 0.8 curves, K-delta 30 between V 1 and 10.
+    const double volume = 3.1416 / 4 * D * D / 0.0929;
+    const double ratio = 0.733 - (0.733 - 0.697) * (1.4 - volume) / 0.2;
+    const double cf30 = 0.94 - (0.94 - 0.82) * (0.8 - ratio) / 0.2;
+    const double kDelta30 = 1.45 - (1.45 - 1.15) * (10 - volume) / 9;
+    const double fhwaSandAt2m = kDelta30 * (2 * 18.0) * std::sin(ratio * 30 * toRadians) * cf30;
+    expectNear(S.CAP.FUNIT[imeth::FHWA][node(2.0)], fhwaSandAt2m);
+    expectNear(S.CAP.SKIN[imeth::FHWA][node(2.0)], 3.14159 * D * 2.0 * fhwaSandAt2m / 2);
+    // FHWA clay below sand: graph A at su 35 / 47.88 ksf; L/D = (8 + LCLAY - 2) / 0.406 with the
+    // clay layer counted once for the increment ending at 7.5 m and again for the one at 8 m.
+    const double su = 35.0 / 47.88;
+    const double alphaAt40 = 0.9 + (1.0 - 0.9) * (1.0 - su) / 0.5;
+    const double lengthRatio75 = (8 + 6 - 2) / D;
+    expectNear(S.CAP.FUNIT[imeth::FHWA][node(7.5)], 35 * (alphaAt40 + (1.0 - alphaAt40) * (40 - lengthRatio75) / 20));
+    expectNear(S.CAP.FUNIT[imeth::FHWA][node(8.0)], 35 * alphaAt40);
+    // FHWA tip in the deep sand: alpha_t 0.66 (L/D 61.6 reads the 45 curve) x Nq' 64 x sigma'v
+    // exceeds the limit 2 x 47.88 x 53.8 kPa over the whole averaging window.
+    expectNear(S.CAP.TIP[imeth::FHWA][node(25.0)], 2 * 47.88 * 53.8 * tipArea);
+
+    // USACE, K 1.25 (API selected). Silt: the stress is held at 10 x 0.406 m below the sand of
+    // phi 30 above (36 + 2.06 x 8 kPa), delta 0.75 x 28, plus the clay part alpha 1 - 0.5 x 16 / 48.
+    const double siltStress = 36 + (4.06 - 2) * 8;
+    expectNear(S.CAP.FUNIT[imeth::USACE][node(9.0)], 1.25 * siltStress * std::tan(21 * toRadians) + (1 - 0.5 * 16 / 48) * 40);
+    // Deep sand of phi 35: stress held at 15 x 0.406 m (36 + 4.09 x 8 kPa), delta 26.25 degrees.
+    const double deepSandStress = 36 + (6.09 - 2) * 8;
+    expectNear(S.CAP.FUNIT[imeth::USACE][node(12.5)], 1.25 * deepSandStress * std::tan(26.25 * toRadians));
+    // Tip: Nq(35) = 56 - (56 - 30) / 4 times the stress captured below 15 x 0.406 + 1 m, which
+    // is the limited stress of the first deep sand increment.
+    expectNear(S.CAP.TIP[imeth::USACE][node(25.0)], (56 - 26.0 / 4) * deepSandStress * tipArea);
+}
+
 } // namespace
 } // namespace velto::engine::test
