@@ -37,7 +37,7 @@ double Engine::QCINC(int i, ConeStep step) {
     if (increment[soil::QC] >= 1e-5) return english ? increment[soil::QC] / 1000.0 : increment[soil::QC];
     if (S.NCPT > 0) return CPTQC((i - 1) * S.DZ);
     const double pa = !english ? 100.0 : (step == ConeStep::skinFriction ? double(2.0885546f) : double(2.1168f));
-    return 2.8 * increment[soil::YSR] * pa;
+    return double(2.8f) * increment[soil::YSR] * pa;
 }
 
 } // namespace velto::engine

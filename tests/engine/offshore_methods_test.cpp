@@ -103,7 +103,8 @@ TEST_F(OffshoreProfile, ConeResistanceOfAnIncrementFromItsThreeSources) {
     EXPECT_NEAR(engine->QCINC(5, Step::skinFriction), 2.8 * 20.0 * PA_SKIN, 1e-5);
     EXPECT_NEAR(engine->QCINC(5, Step::endBearing), 2.8 * 20.0 * PA_TIP, 1e-5);
     S.IUNIT = 2;
-    EXPECT_NEAR(engine->QCINC(5, Step::endBearing), 2.8 * 20.0 * 100.0, 1e-9);
+    // 2.8 is the engine's single-precision 2.8f = 2.799999952316284: 2.8f x 20 x 100 kPa.
+    EXPECT_DOUBLE_EQ(engine->QCINC(5, Step::endBearing), 5599.999904632568);
     EXPECT_DOUBLE_EQ(engine->QCINC(2, Step::endBearing), 150000.0); // S.I.: kPa as given
 
     // With CPT points (depth, ksf) the record is read at the top of the increment: increment 6
