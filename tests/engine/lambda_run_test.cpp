@@ -57,5 +57,23 @@ TEST(LambdaRun, TableRowAndLoadSettlementInputComeFromTheLambdaResults) {
     EXPECT_NEAR(S.CAP.FUNIT[imeth::LAMBDA][11], (side10 - side9) / 3.14159, 1e-5);
 }
 
+TEST(LambdaRun, TipNodeAtTheBottomOfTheIncrementTableCarriesTheFullLambdaTotal) {
+    // DZ 5 ft and soil to 24 ft (the 20 ft pile plus two diameters): four increments, and the tip
+    // node at 20 ft has none below it. L = 20 ft: mean stress 1.0 ksf, mean Su 1.0 ksf,
+    // Pi = 4 x 400 x 1.0 x 1000 / (29e6 x 12 x 0.1) = 0.045977, lambda = 0.232 - 0.032 ln(Pi) = 0.3306,
+    // Qs = 3.0 x 0.3306 x pi x 20 = 62.31 kips (not the 45.2 kips of the node at 15 ft).
+    ProjectLines project = lambdaClayProject();
+    project[6] = "0 5 1 0 3 0 0";
+    project[8] = "24 0";
+    project[11] = "24 2 0.0 100 0.0 0.0 ";
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
+    const RunState& S = run.engine->S;
+    ASSERT_EQ(S.NINC, 4);
+    ASSERT_EQ(S.NPEN, 4);
+    const double Pi = 4.0 * 400.0 * 1.0 * 1000.0 / (29.0e6 * 12.0 * 0.1);
+    EXPECT_NEAR(S.CAP.SKIN[imeth::LAMBDA][5], 3.0 * (0.232 - 0.032 * std::log(Pi)) * 3.14159 * 20.0, 1e-4);
+}
+
 } // namespace
 } // namespace velto::engine
