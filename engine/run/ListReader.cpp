@@ -1,6 +1,7 @@
 #include "run/ListReader.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 
 #include "run/InputError.h"
@@ -70,7 +71,9 @@ double ListReader::readReal(std::string_view field) {
         if (c == 'd' || c == 'D') c = 'E'; // double-precision exponent letter
     double value = 0;
     auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc() || end != token.data() + token.size())
+    // NaN and infinity are refused: no field of the engine's files holds them, and they would
+    // pass every range check unnoticed.
+    if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
         fail(field, "\"" + token + "\" is not a number");
     return value;
 }

@@ -53,6 +53,10 @@ TEST_F(ListReaderTest, ErrorsNameFileLineItemAndField) {
          "data file test.vt7d, line 1, item 2: NSOIL \"2.5\" is not an integer"},
         {"a word where a number belongs", "1 abc\r\n", false,
          "data file test.vt7d, line 1, item 2: NSOIL \"abc\" is not a number"},
+        {"not-a-number spelled out", "1 nan\r\n", false,
+         "data file test.vt7d, line 1, item 2: NSOIL \"nan\" is not a number"},
+        {"an infinite value", "1 -inf\r\n", false,
+         "data file test.vt7d, line 1, item 2: NSOIL \"-inf\" is not a number"},
         {"the file ends inside the record", "1\r\n", false,
          "data file test.vt7d, line 2: NSOIL is missing (end of file)"},
     };
