@@ -93,6 +93,36 @@ TEST_F(FhwaMethod, SandFrictionInterpolatesKDeltaByFrictionAngle) {
     }
 }
 
+TEST_F(FhwaMethod, TaperedSandFrictionReadsTheChartsAtTheTaperAndTheShrinkingSection) {
+    // Closed timber pile, 14 in at the head, taper 0.5 degree, in sand of phi 30 (120 lb/ft^3):
+    // V is the section at the increment bottom, 3.14159 / 4 x (14/12 - 2 z tan(0.5 x 0.01745))^2;
+    // f = K-delta30(w 0.5, V) x sigma'v x sin(delta + 0.5) x CF / cos(0.5).
+    S.IPILE = 2;
+    S.OD = 14.0;
+    S.TAPER = 0.5;
+    addLayer(0, 45, 1.0, {{PHI, 30.0}});
+    build(40);
+    engine->FHWAMETHOD();
+    const double taperTan = std::tan(0.5 * 0.01745);
+    auto section = [&](double depth) { return 3.14159 / 4 * std::pow(14.0 / 12 - 2 * depth * taperTan, 2); };
+    const double v5 = section(5), v20 = section(20); // 0.915 and 0.525 ft^3/ft
+    const double ratio5 = 0.693 - (0.693 - 0.637) * (1.0 - v5) / 0.2;      // timber, V 0.8 to 1.0
+    const double ratio20 = 0.562 - (0.562 - 0.527) * (0.6 - v20) / 0.08;   // timber, V 0.52 to 0.6
+    struct Case { const char* why; int increment; double ratio; double cf; double kDelta; };
+    const Case cases[] = {
+        {"V 0.915: CF between the 0.6 and 0.8 curves", 5, ratio5, 0.94 - (0.94 - 0.82) * (0.8 - ratio5) / 0.2,
+         2.928 - (2.928 - 2.56) * (1.0 - v5) / 0.9},
+        {"V 0.525: CF between the 0.4 and 0.6 curves", 20, ratio20, 0.82 - (0.82 - 0.69) * (0.6 - ratio20) / 0.2,
+         2.928 - (2.928 - 2.56) * (1.0 - v20) / 0.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const double factor = c.kDelta * sinDeg(c.ratio * 30 + 0.5) * c.cf / std::cos(0.5 * std::numbers::pi / 180);
+        expectClose(at(S.CAP.FHWAINC, c.increment).top, factor * 0.12 * (c.increment - 1), 1e-5);
+        expectClose(at(S.CAP.FHWAINC, c.increment).bottom, factor * 0.12 * c.increment, 1e-5);
+    }
+}
+
 TEST_F(FhwaMethod, ClayAdhesionCasesAndLengthRatio) {
     // Pile 1 ft (S.I. 0.3048 m) wide, embedded 40; the length ratio of a clay increment runs from
     // the top of its layer to the layer bottom or the tip, plus the clay length accumulated so far.
