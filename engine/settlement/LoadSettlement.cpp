@@ -168,9 +168,17 @@ double Engine::unitLoadTransfer(const CurveBracket& curves, double movement) con
     return upper + (onCurve(curves.lower) - upper) / curves.span * curves.offset;
 }
 
+// The tip load at a tip movement: linear on the segment ending at the first point of the Q-w
+// curve at or beyond the movement (also when the movement is that point's own), flat beyond the
+// last point.
 double Engine::tipLoadAt(double movement) const {
     const SettlementState& T = S.SETL;
-    return curveValueAt(T.QWMOVE, T.QWLOAD, CURVEPOINTS, movement);
+    const auto& load = T.QWLOAD;
+    const auto& move = T.QWMOVE;
+    for (size_t k = 2; k <= CURVEPOINTS; ++k)
+        if (move[k] >= movement)
+            return load[k - 1] + (load[k] - load[k - 1]) * (movement - move[k - 1]) / (move[k] - move[k - 1]);
+    return load[CURVEPOINTS];
 }
 
 void Engine::sweepFromTip(int i) {

@@ -154,6 +154,31 @@ TEST_F(UniformSandPile, TipLoadFollowsTheTipCurveAndStaysFlatBeyondIt) {
     for (int i = 2; i <= 9; ++i) EXPECT_GT(S.SETL.TIPMOVE[static_cast<size_t>(i)], S.SETL.TIPMOVE[static_cast<size_t>(i - 1)]);
 }
 
+TEST_F(UniformSandPile, TipLoadIsTheSegmentFormulaOfTheFirstPointAtOrBeyondTheMovement) {
+    // Tip load = Q(k-1) + (Q(k) - Q(k-1)) x (w - w(k-1)) / (w(k) - w(k-1)), multiplied before it
+    // is divided, with k the first point whose movement is at least w; a movement on a point
+    // takes that same formula. Both cases below round differently in the other order.
+    struct Case { const char* why; int method; double phi; int k; };
+    const Case cases[] = {
+        {"12 in pile, 50 kips: 0.005 in lies between points 1 and 2 (0.006 in)", 4, 32, 2},
+        {"USACE sand tip, phi 30: 0.005 in is point 3 itself", 2, 30, 3},
+    };
+    const double movement = double(0.005f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        S.ITZMETH = c.method;
+        S.SETL.NCURVE = 1;
+        S.SETL.PHICURVE[1] = c.phi;
+        engine->QWCURVE();
+        const auto& q = S.SETL.QWLOAD;
+        const auto& w = S.SETL.QWMOVE;
+        const auto k = static_cast<size_t>(c.k);
+        ASSERT_GE(w[k], movement);
+        ASSERT_LT(w[k - 1], movement);
+        EXPECT_EQ(engine->tipLoadAt(movement), q[k - 1] + (q[k] - q[k - 1]) * (movement - w[k - 1]) / (w[k] - w[k - 1]));
+    }
+}
+
 TEST_F(UniformSandPile, ElementIterationStopsAtItsCapWithOneWarning) {
     // A very soft pile (AE 10000 lb) on a curve that drops from its peak within 0.01 in: the
     // mid-movement jumps between the rising and the falling part and never settles.
