@@ -268,8 +268,8 @@ TEST_F(SoilProfile, ConeResistanceOfAnIncrementFromItsThreeSources) {
     buildProfile();
     for (int k = 1; k <= 10; ++k) S.ZPEN[static_cast<size_t>(k)] = k - 1;
     // Blow count: 2.8 N pa with the pressure of the calling step.
-    EXPECT_NEAR(engine->QCINC(2, Engine::ConeStep::skinFriction), 2.8 * 20 * double(2.0885546f), 1e-12);
-    EXPECT_NEAR(engine->QCINC(2, Engine::ConeStep::endBearing), 2.8 * 20 * double(2.1168f), 1e-12);
+    EXPECT_NEAR(engine->QCINC(2, Engine::ConeStep::skinFriction), double(2.8f) * 20 * double(2.0885546f), 1e-12);
+    EXPECT_NEAR(engine->QCINC(2, Engine::ConeStep::endBearing), double(2.8f) * 20 * double(2.1168f), 1e-12);
     // CPT record at the top of the increment.
     S.NCPT = 1;
     S.CPTZ[1] = 0.0;
@@ -282,7 +282,7 @@ TEST_F(SoilProfile, ConeResistanceOfAnIncrementFromItsThreeSources) {
     S.IUNIT = 2;
     S.NCPT = 0;
     S.SOILI[2][QC] = 0.0;
-    EXPECT_NEAR(engine->QCINC(2, Engine::ConeStep::skinFriction), 2.8 * 20 * 100.0, 1e-9);
+    EXPECT_NEAR(engine->QCINC(2, Engine::ConeStep::skinFriction), double(2.8f) * 20 * 100.0, 1e-9);
 }
 
 } // namespace
