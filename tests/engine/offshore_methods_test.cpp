@@ -382,6 +382,40 @@ TEST(OffshoreRun, TablesFollowApiInOrderWithTheClayWarningsBeforeThem) {
     EXPECT_EQ(lines[static_cast<size_t>(table) + 6], std::string(10, ' ') + "  20.00  30.00     4.00    0.000E+00");
 }
 
+TEST(OffshoreRun, TipOfTheOpenPipeFromTheConeOnTheAnnulusAndThePlugFriction) {
+    test::EngineRun run;
+    ASSERT_EQ(run.run(offshoreProject(1)), 0) << run.engine->stopReason;
+    const std::vector<std::string> lines = run.reportLines();
+    // Report row of the table under `title` at the penetration `depth` (as printed, F18.2).
+    auto row = [&](const char* title, const std::string& depth) {
+        const int start = lineWith(lines, title);
+        for (size_t n = static_cast<size_t>(std::max(start, 0)); n < lines.size(); ++n)
+            if (lines[n].rfind(depth, 0) == 0) return lines[n];
+        return std::string();
+    };
+    // Annulus pi/4 (48^2 - 46^2) / 144 = 1.025380 ft^2 under the cone resistance 200 ksf: 205.076
+    // kips; full section 0.7853975 x 4^2 = 12.566360 ft^2; at 0 ft the three-diameter window
+    // reaches 6 ft into the sand, so the average is 6/12 of the full-section force.
+    // ICP/MTD: 48 in = 1219.2 mm, 0.5 - 0.25 log10(1219.2/36) = 0.1176 raised to 0.15: 30 ksf,
+    // 12.566360 x 30 = 376.991 kips (above the annulus force); average 376.991 x 6/12 = 188.5 kips
+    // below 205.1: full section, no asterisk.
+    EXPECT_EQ(row(ICP_TITLE, "              0.00"), "              0.00           0.0         188.5        188.5");
+    // UWA: IFR = (46 x 0.0254 / 1.5)^0.2 = 0.951262, Ar = 1 - 0.951262 x (46/48)^2 = 0.126359,
+    // q = (0.15 + 0.45 x 0.126359) x 200 = 41.3723 ksf, 12.566360 x 41.3723 x 6/12 = 259.9 kips
+    // above 205.1: the annulus governs (asterisk).
+    EXPECT_EQ(row(UWA_TITLE, "              0.00"), "              0.00           0.0         205.1*       205.1");
+    // UWA at 5 ft, s'v = 0.0626 ksf per ft, tan 30 = 0.577350, h/D = (40 - z) / 4 ft:
+    // s_rc = 0.03 x 200 x Ar^0.3 x (h/D)^-0.5 = 1.020076 (z 0), 1.033071, 1.046576, 1.060625,
+    // 1.075255 (z 4); dsig = 4 x 185 x 200 x qc1N^-0.75 x 0.0007874 / 48 with
+    // qc1N = (200/pa) / sqrt(s/pa) gives 0.021286, 0.027605, 0.032138, 0.035799, 0.038924 at
+    // 1 to 5 ft (0.000188 at the surface); node friction (s_rc + dsig) tan 30 at 0 .. 5 ft =
+    // 0.589050, 0.601231, 0.612381, 0.622796, 0.633020, 0.643271 ksf; side capacity: trapezoids
+    // over pi x 4 ft = 12.56636 ft: 38.77 kips. Plug: the same increment friction (top and bottom
+    // of each increment) over pi x 46/12 ft down to 5 ft: 37.35 kips; 205.08 + 37.35 = 242.4
+    // kips, below the full-section average 519.90 x 11/12 = 476.6: unplugged (asterisk).
+    EXPECT_EQ(row(UWA_TITLE, "              5.00"), "              5.00          38.8         242.4*       281.2");
+}
+
 TEST(OffshoreRun, UnitSkinFrictionOfEachMethodInThePlotData) {
     test::EngineRun run;
     ASSERT_EQ(run.run(offshoreProject(1)), 0) << run.engine->stopReason;
