@@ -5,18 +5,10 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace velto::engine::fmt {
 namespace {
-
-std::string stars(int w) { return std::string(static_cast<size_t>(w), '*'); }
-
-std::string rightAligned(const std::string& text, int w) {
-    if (static_cast<int>(text.size()) > w) return stars(w);
-    std::string field(static_cast<size_t>(w) - text.size(), ' ');
-    field += text;
-    return field;
-}
 
 // Adds one unit in the last place of a string of digits (a decimal point is skipped); returns
 // true when the carry runs out of the leftmost digit ("99" becomes "00").
@@ -109,38 +101,51 @@ bool scaledToInteger(double magnitude, int scale, Wide& rounded, Wide& truncated
     return true;
 }
 
-std::string decimalText(Wide value) {
-    if (value <= UINT64_MAX) {
-        char text[24];
-        return std::string(text, std::to_chars(text, text + sizeof text, static_cast<uint64_t>(value)).ptr);
-    }
-    char text[48];
-    char* end = text + sizeof text;
-    char* begin = end;
+// Decimal digits of value written from `text` on (at most 39 for 128 bits); returns their count.
+size_t writeDecimal(Wide value, char* text) {
+    if (value <= UINT64_MAX) return static_cast<size_t>(std::to_chars(text, text + 20, static_cast<uint64_t>(value)).ptr - text);
+    char reversed[40];
+    size_t count = 0;
     do {
-        *--begin = static_cast<char>('0' + static_cast<int>(value % 10));
+        reversed[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
         value /= 10;
     } while (value != 0);
-    return std::string(begin, end);
+    for (size_t i = 0; i < count; ++i) text[i] = reversed[count - 1 - i];
+    return count;
 }
 
-// Decimal text of |value| with `decimals` decimals, rounded half away from zero on the exact
-// binary value.
-std::string fixedDigits(double magnitude, int decimals) {
+// Room for the digits of a 128-bit integer (39), a point and the zeros before up to 19 decimals.
+using DigitBuffer = char[64];
+
+// Decimal text of |value| with `decimals` decimals (0 or more), rounded half away from zero on
+// the exact binary value; written into `buffer`, or into `spill` for magnitudes beyond the
+// integer arithmetic.
+std::string_view fixedDigits(double magnitude, int decimals, DigitBuffer& buffer, std::string& spill) {
     Wide rounded = 0, truncated = 0;
-    if (magnitude != 0.0 && !scaledToInteger(magnitude, decimals, rounded, truncated))
-        return fixedDigitsFromExpansion(magnitude, decimals);
-    std::string digits = decimalText(rounded);
-    if (decimals == 0) return digits;
+    if (decimals > 19 || (magnitude != 0.0 && !scaledToInteger(magnitude, decimals, rounded, truncated))) {
+        spill = fixedDigitsFromExpansion(magnitude, decimals);
+        return spill;
+    }
+    char digits[40];
+    const size_t count = writeDecimal(rounded, digits);
     const auto places = static_cast<size_t>(decimals);
-    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-    digits.insert(digits.size() - places, 1, '.');
-    return digits;
+    if (places == 0) {
+        std::memcpy(buffer, digits, count);
+        return {buffer, count};
+    }
+    // Zeros in front so that one digit stands before the point.
+    const size_t zeros = count <= places ? places + 1 - count : 0;
+    std::memset(buffer, '0', zeros);
+    std::memcpy(buffer + zeros, digits, count);
+    const size_t integerDigits = zeros + count - places;
+    std::memmove(buffer + integerDigits + 1, buffer + integerDigits, places);
+    buffer[integerDigits] = '.';
+    return {buffer, zeros + count + 1};
 }
 
 // The d significant digits of magnitude (above zero) rounded half away from zero, and the
-// exponent of the form 0.ddd x 10^exponent.
-void significantDigits(double magnitude, int d, std::string& mantissa, int& exponent) {
+// exponent of the form 0.ddd x 10^exponent; written into `buffer` (d up to 19), or into `spill`.
+std::string_view significantDigits(double magnitude, int d, DigitBuffer& buffer, std::string& spill, int& exponent) {
     exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     for (int attempt = 0; attempt < 3 && d <= 19; ++attempt) {
         Wide rounded = 0, truncated = 0;
@@ -152,60 +157,113 @@ void significantDigits(double magnitude, int d, std::string& mantissa, int& expo
             rounded = powersOfTen[d - 1];
             ++exponent;
         }
-        mantissa = decimalText(rounded);
-        return;
+        return {buffer, writeDecimal(rounded, buffer)};
     }
     // Outside the integer arithmetic: the exact expansion, 40 digits further than needed.
-    char buffer[128];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, d - 1 + 40).ptr;
-    const std::string text(buffer, end);
+    char expansion[128];
+    auto end = std::to_chars(expansion, expansion + sizeof expansion, magnitude, std::chars_format::scientific, d - 1 + 40).ptr;
+    const std::string text(expansion, end);
     const size_t e = text.find('e');
     exponent = std::atoi(text.c_str() + e + 1) + 1;
     const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    mantissa = digits.substr(0, static_cast<size_t>(d));
-    if (digits[static_cast<size_t>(d)] >= '5' && incrementDigits(mantissa)) {
-        mantissa = "1" + mantissa.substr(0, mantissa.size() - 1);
+    spill = digits.substr(0, static_cast<size_t>(d));
+    if (digits[static_cast<size_t>(d)] >= '5' && incrementDigits(spill)) {
+        spill.pop_back(); // all zeros after the carry: 1 and d - 1 zeros
+        spill.insert(spill.begin(), '1');
         ++exponent;
     }
+    return spill;
+}
+
+// Adds the parts of a field, joined and right-aligned in w columns, or w asterisks when they are
+// wider than the field.
+template <typename... Parts>
+void appendRightAligned(std::string& line, int w, const Parts&... parts) {
+    const size_t length = (std::string_view(parts).size() + ...);
+    if (static_cast<long long>(length) > w) {
+        line.append(static_cast<size_t>(w), '*');
+        return;
+    }
+    const size_t start = line.size();
+    line.append(static_cast<size_t>(w), ' ');
+    char* next = line.data() + start + (static_cast<size_t>(w) - length);
+    ((std::memcpy(next, std::string_view(parts).data(), std::string_view(parts).size()), next += std::string_view(parts).size()), ...);
+}
+
+// "-" for a negative value, else nothing.
+std::string_view sign(bool negative) { return {"-", negative ? 1U : 0U}; }
+
+// Returns a field built by one of the appending writers (short fields stay in the string itself).
+template <typename Writer>
+std::string field(int w, Writer write) {
+    std::string text;
+    text.reserve(static_cast<size_t>(w > 0 ? w : 0));
+    write(text);
+    return text;
 }
 
 } // namespace
 
-std::string X(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
+void appendX(std::string& line, int n) { line.append(static_cast<size_t>(n > 0 ? n : 0), ' '); }
 
-std::string I(long long value, int w, int m) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<size_t>(m) - digits.size(), '0');
-    if (value < 0) digits.insert(digits.begin(), '-');
-    return rightAligned(digits, w);
+void appendI(std::string& line, long long value, int w, int m) {
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    char digits[24];
+    const auto count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    const size_t zeros = static_cast<int>(count) < m ? static_cast<size_t>(m) - count : 0;
+    const size_t length = (value < 0 ? 1 : 0) + zeros + count;
+    if (static_cast<long long>(length) > w) {
+        line.append(static_cast<size_t>(w), '*');
+        return;
+    }
+    line.append(static_cast<size_t>(w) - length, ' ');
+    line.append(sign(value < 0));
+    line.append(zeros, '0');
+    line.append(digits, count);
 }
 
-std::string F(double value, int w, int d) {
-    if (!std::isfinite(value)) return stars(w);
-    std::string digits = fixedDigits(std::fabs(value), d);
-    if (d == 0) digits += '.'; // F w.0 still writes the decimal point
+void appendF(std::string& line, double value, int w, int d) {
+    if (!std::isfinite(value) || d < 0) {
+        line.append(static_cast<size_t>(w), '*');
+        return;
+    }
+    DigitBuffer buffer;
+    std::string spill;
+    std::string_view digits = fixedDigits(std::fabs(value), d, buffer, spill);
+    const std::string_view point(".", d == 0 ? 1U : 0U); // F w.0 still writes the decimal point
     const bool negative = std::signbit(value) && value != 0.0;
-    std::string text;
-    if (negative) text += '-';
     // The zero before the decimal point is optional when the field is too narrow for it.
-    const bool tight = static_cast<int>(digits.size() + (negative ? 1 : 0)) > w;
-    if (tight && digits.size() > 1 && digits[0] == '0' && digits[1] == '.') text.append(digits, 1);
-    else text += digits;
-    return rightAligned(text, w);
+    const size_t length = (negative ? 1 : 0) + digits.size() + point.size();
+    const bool tight = static_cast<long long>(length) > w;
+    const bool zeroBeforePoint = digits.size() + point.size() > 1 && digits[0] == '0' && (digits.size() > 1 ? digits[1] : point[0]) == '.';
+    if (tight && zeroBeforePoint) digits.remove_prefix(1);
+    appendRightAligned(line, w, sign(negative), digits, point);
 }
 
-std::string E(double value, int w, int d) {
-    if (!std::isfinite(value)) return stars(w);
+void appendE(std::string& line, double value, int w, int d) {
+    if (!std::isfinite(value) || d < 1) {
+        line.append(static_cast<size_t>(w), '*');
+        return;
+    }
     const double magnitude = std::fabs(value);
-    std::string mantissa;
+    DigitBuffer buffer;
+    std::string spill;
+    std::string_view mantissa;
     int exponent = 0;
-    if (magnitude == 0.0) {
-        mantissa = std::string(static_cast<size_t>(d), '0');
+    if (magnitude != 0.0) {
+        mantissa = significantDigits(magnitude, d, buffer, spill, exponent);
+    } else if (d <= 19) {
+        std::memset(buffer, '0', static_cast<size_t>(d));
+        mantissa = {buffer, static_cast<size_t>(d)};
     } else {
-        significantDigits(magnitude, d, mantissa, exponent);
+        spill.assign(static_cast<size_t>(d), '0');
+        mantissa = spill;
     }
     const int absExponent = std::abs(exponent);
-    if (absExponent > 999) return stars(w);
+    if (absExponent > 999) {
+        line.append(static_cast<size_t>(w), '*');
+        return;
+    }
     const bool negative = std::signbit(value) && value != 0.0;
     // Exponent: E, sign and two digits, or sign and three digits.
     char exponentText[5];
@@ -215,16 +273,25 @@ std::string E(double value, int w, int d) {
     if (absExponent > 99) exponentText[exponentLength++] = static_cast<char>('0' + absExponent / 100);
     exponentText[exponentLength++] = static_cast<char>('0' + absExponent / 10 % 10);
     exponentText[exponentLength++] = static_cast<char>('0' + absExponent % 10);
-    std::string text;
-    if (negative) text += '-';
     // The zero before the decimal point is optional when the field is too narrow for it.
-    if (static_cast<int>(text.size() + 2 + mantissa.size() + exponentLength) <= w) text += '0';
-    text += '.';
-    text += mantissa;
-    text.append(exponentText, exponentLength);
-    return rightAligned(text, w);
+    const bool withZero = static_cast<long long>((negative ? 1 : 0) + 2 + mantissa.size() + exponentLength) <= w;
+    const std::string_view point(withZero ? "0." : ".", withZero ? 2U : 1U);
+    appendRightAligned(line, w, sign(negative), point, mantissa, std::string_view(exponentText, exponentLength));
 }
 
+std::string X(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
+
+std::string I(long long value, int w, int m) {
+    return field(w, [&](std::string& text) { appendI(text, value, w, m); });
+}
+
+std::string F(double value, int w, int d) {
+    return field(w, [&](std::string& text) { appendF(text, value, w, d); });
+}
+
+std::string E(double value, int w, int d) {
+    return field(w, [&](std::string& text) { appendE(text, value, w, d); });
+}
 std::string A(std::string_view text, int w) {
     std::string result(text.substr(0, static_cast<size_t>(w)));
     result.resize(static_cast<size_t>(w), ' ');

@@ -20,6 +20,13 @@ std::string F(double value, int w, int d);
 // Ew.d: 0.ddddE+xx right-aligned in w columns; a three-digit exponent drops the letter E.
 std::string E(double value, int w, int d);
 
+// The same fields added to the end of `line`, without a temporary string: for rows written in
+// loops, where the returning forms above would build and join one string per field.
+void appendX(std::string& line, int n);
+void appendI(std::string& line, long long value, int w, int m = 0);
+void appendF(std::string& line, double value, int w, int d);
+void appendE(std::string& line, double value, int w, int d);
+
 // Aw: text cut or padded with blanks to exactly w characters.
 std::string A(std::string_view text, int w);
 

@@ -62,6 +62,28 @@ TEST(FortranFormat, ExponentFields) {
     }
 }
 
+TEST(FortranFormat, AppendingFormsExtendTheLine) {
+    // One report row built field by field: 2X, I4.2, F7.2, E10.3, F6.1 (too wide) and E9.3, where
+    // the zero before the point does not fit (sign, "0.", three digits, E-00: 1 + 2 + 3 + 4 > 9).
+    std::string line = "AB";
+    appendX(line, 2);
+    appendI(line, 5, 4, 2);
+    appendF(line, 12.5, 7, 2);
+    appendE(line, -0.5, 10, 3);
+    appendF(line, -12345.0, 6, 1);
+    appendE(line, -0.5, 9, 3);
+    EXPECT_EQ(line, "AB"
+                    "  "
+                    "  05"
+                    "  12.50"
+                    "-0.500E+00"
+                    "******"
+                    "-.500E+00");
+    // Decimals that no field can have give asterisks instead of a malformed field.
+    EXPECT_EQ(F(1.0, 5, -1), "*****");
+    EXPECT_EQ(E(1.0, 5, 0), "*****");
+}
+
 TEST(FortranFormat, TextFields) {
     EXPECT_EQ(A("CLAY", 6), "CLAY  ");
     EXPECT_EQ(A("A long title", 6), "A long");
