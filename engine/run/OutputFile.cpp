@@ -5,18 +5,30 @@ namespace velto::engine {
 bool OutputFile::open(const std::filesystem::path& path) {
     close();
     file_ = std::fopen(path.c_str(), "wb");
-    return file_ != nullptr;
+    if (file_ == nullptr) return false;
+    // The file's own buffer would only copy the blocks once more.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    pending_.reserve(blockSize);
+    return true;
 }
 
 void OutputFile::close() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ == nullptr) return;
+    writePending();
+    std::fclose(file_);
     file_ = nullptr;
 }
 
 void OutputFile::line(std::string_view text) {
     if (file_ == nullptr) return;
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fputc('\n', file_);
+    if (pending_.size() + text.size() + 1 > blockSize) writePending();
+    pending_.append(text);
+    pending_ += '\n';
+}
+
+void OutputFile::writePending() {
+    std::fwrite(pending_.data(), 1, pending_.size(), file_);
+    pending_.clear();
 }
 
 } // namespace velto::engine

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace velto::engine {
@@ -16,13 +17,21 @@ public:
 
     // Creates or replaces the file; false when it cannot be created.
     bool open(const std::filesystem::path& path);
+    // Writes the lines still held and closes the file.
     void close();
     bool isOpen() const { return file_ != nullptr; }
     // Writes one line and its line end (nothing when the file is not open).
     void line(std::string_view text);
 
 private:
+    // Lines are gathered and written in blocks of this size: one system write per block instead of
+    // a library call per line.
+    static constexpr size_t blockSize = 64 * 1024;
+
+    void writePending();
+
     std::FILE* file_ = nullptr;
+    std::string pending_; // lines not yet written; its storage is kept from one run to the next
 };
 
 } // namespace velto::engine
