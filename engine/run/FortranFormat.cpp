@@ -143,14 +143,23 @@ std::string_view fixedDigits(double magnitude, int decimals, DigitBuffer& buffer
     return {buffer, zeros + count + 1};
 }
 
+// The exponent of magnitude (above zero) in the form 0.ddd x 10^exponent, or one less: magnitude
+// lies in [2^b, 2^(b+1)), so log10 of it lies in [b log10(2), (b + 1) log10(2)), a range narrower
+// than one decade.
+int decimalExponentGuess(double magnitude) {
+    const auto biased = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52);
+    if (biased == 0) return static_cast<int>(std::floor(std::log10(magnitude))) + 1; // subnormal
+    return static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120)) + 1;
+}
+
 // The d significant digits of magnitude (above zero) rounded half away from zero, and the
 // exponent of the form 0.ddd x 10^exponent; written into `buffer` (d up to 19), or into `spill`.
 std::string_view significantDigits(double magnitude, int d, DigitBuffer& buffer, std::string& spill, int& exponent) {
-    exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    exponent = decimalExponentGuess(magnitude);
     for (int attempt = 0; attempt < 3 && d <= 19; ++attempt) {
         Wide rounded = 0, truncated = 0;
         if (!scaledToInteger(magnitude, d - exponent, rounded, truncated)) break;
-        // The logarithm may miss by one next to a power of ten.
+        // The guess may miss by one.
         if (truncated >= powersOfTen[d]) { ++exponent; continue; }
         if (truncated < powersOfTen[d - 1]) { --exponent; continue; }
         if (rounded == powersOfTen[d]) { // 0.999.. carried into the next power of ten

@@ -81,8 +81,9 @@ TEST(FortranFormatExactness, AgreesWithTheExactExpansion) {
 
 TEST(FortranFormatExactness, ValuesNextToPowersOfTen) {
     // The decimal exponent and the carry into the next power of ten: 10^k and its neighbours,
-    // and values that round up to it.
-    for (int k = -8; k <= 12; ++k) {
+    // and values that round up to it, over the two-digit exponents (the decimal exponent is first
+    // guessed from the binary one, which is off by one in part of each decade).
+    for (int k = -98; k <= 98; ++k) {
         const double power = std::pow(10.0, k);
         for (double value : {power, std::nextafter(power, 0.0), std::nextafter(power, 2.0 * power), 0.99995 * power,
                              0.9995 * power, -0.995 * power}) {
