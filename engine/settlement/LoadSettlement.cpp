@@ -188,6 +188,7 @@ void Engine::sweepFromTip(int i) {
     double bottomMove = T.TIPMOVE[at(i)];
     T.TIPLOAD[at(i)] = bottomLoad;
     double guess = bottomMove;
+    std::string row; // one buffer for the plot rows of all elements
     for (int s = 1; s <= T.NELEM; ++s) {
         const double depth = T.LHEAD - (s - 0.5) * T.HELEM;
         const double stiffness = axialStiffnessAt(depth);
@@ -215,8 +216,12 @@ void Engine::sweepFromTip(int i) {
         }
         const double toOutputLength = english ? 12.0 : 1.0;
         const double toOutputLoad = english ? 1000.0 : 1.0;
-        plot.line(fmt::X(3) + fmt::E(depth / toOutputLength, 10, 3) + fmt::X(3) + fmt::E(averageLoad / toOutputLoad, 10, 3)
-                  + fmt::X(3) + fmt::E(midMove, 10, 3));
+        row.clear();
+        for (double value : {depth / toOutputLength, averageLoad / toOutputLoad, midMove}) {
+            fmt::appendX(row, 3);
+            fmt::appendE(row, value, 10, 3);
+        }
+        plot.line(row);
         bottomLoad = topLoad;
         bottomMove = topMove;
         guess = topMove;

@@ -204,8 +204,13 @@ void Engine::writeTzCurve(OutputFile& file, int j, double depth) {
     const SettlementState& T = S.SETL;
     const size_t jj = at(j);
     file.line(fmt::X(8) + fmt::I(T.CURVENO[jj], 5) + fmt::I(T.NPTC[jj], 11) + fmt::E(depth, 16, 4));
-    for (int k = 1; k <= T.NPTC[jj]; ++k)
-        file.line(fmt::X(40) + fmt::E(T.TZT[jj][at(k)], 17, 4) + fmt::E(T.TZZ[jj][at(k)], 16, 4));
+    std::string row; // one buffer for the rows of all points
+    for (int k = 1; k <= T.NPTC[jj]; ++k) {
+        row.assign(40, ' ');
+        fmt::appendE(row, T.TZT[jj][at(k)], 17, 4);
+        fmt::appendE(row, T.TZZ[jj][at(k)], 16, 4);
+        file.line(row);
+    }
 }
 
 } // namespace velto::engine
