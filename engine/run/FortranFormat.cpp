@@ -101,20 +101,31 @@ bool scaledToInteger(double magnitude, int scale, Wide& rounded, Wide& truncated
     return true;
 }
 
-// Decimal digits of value written from `text` on (at most 39 for 128 bits); returns their count.
-size_t writeDecimal(Wide value, char* text) {
-    if (value <= UINT64_MAX) return static_cast<size_t>(std::to_chars(text, text + 20, static_cast<uint64_t>(value)).ptr - text);
-    char reversed[40];
-    size_t count = 0;
+// Writes the decimal digits of value backwards so that they end at `end`, with a decimal point
+// before the last `places` digits (none for 0 places) and at least one digit before the point
+// (5 with 2 places gives 0.05); returns the first character written.
+template <typename Unsigned>
+char* writeDigitsBackwards(Unsigned value, int places, char* end) {
+    char* next = end;
+    for (int place = 0; place < places; ++place) {
+        *--next = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    }
+    if (places > 0) *--next = '.';
     do {
-        reversed[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
+        *--next = static_cast<char>('0' + static_cast<int>(value % 10));
         value /= 10;
     } while (value != 0);
-    for (size_t i = 0; i < count; ++i) text[i] = reversed[count - 1 - i];
-    return count;
+    return next;
 }
 
-// Room for the digits of a 128-bit integer (39), a point and the zeros before up to 19 decimals.
+// The same for a 128-bit value: in 64-bit arithmetic whenever it fits (128-bit division is slow).
+char* writeDigitsBackwards(Wide value, int places, char* end) {
+    if (value <= UINT64_MAX) return writeDigitsBackwards(static_cast<uint64_t>(value), places, end);
+    return writeDigitsBackwards<Wide>(value, places, end);
+}
+
+// Room for the digits of a 128-bit integer (39), a point and a zero before it.
 using DigitBuffer = char[64];
 
 // Decimal text of |value| with `decimals` decimals (0 or more), rounded half away from zero on
@@ -126,21 +137,9 @@ std::string_view fixedDigits(double magnitude, int decimals, DigitBuffer& buffer
         spill = fixedDigitsFromExpansion(magnitude, decimals);
         return spill;
     }
-    char digits[40];
-    const size_t count = writeDecimal(rounded, digits);
-    const auto places = static_cast<size_t>(decimals);
-    if (places == 0) {
-        std::memcpy(buffer, digits, count);
-        return {buffer, count};
-    }
-    // Zeros in front so that one digit stands before the point.
-    const size_t zeros = count <= places ? places + 1 - count : 0;
-    std::memset(buffer, '0', zeros);
-    std::memcpy(buffer + zeros, digits, count);
-    const size_t integerDigits = zeros + count - places;
-    std::memmove(buffer + integerDigits + 1, buffer + integerDigits, places);
-    buffer[integerDigits] = '.';
-    return {buffer, zeros + count + 1};
+    char* const end = buffer + sizeof buffer;
+    const char* first = writeDigitsBackwards(rounded, decimals, end);
+    return {first, static_cast<size_t>(end - first)};
 }
 
 // The exponent of magnitude (above zero) in the form 0.ddd x 10^exponent, or one less: magnitude
@@ -166,7 +165,9 @@ std::string_view significantDigits(double magnitude, int d, DigitBuffer& buffer,
             rounded = powersOfTen[d - 1];
             ++exponent;
         }
-        return {buffer, writeDecimal(rounded, buffer)};
+        char* const end = buffer + sizeof buffer;
+        const char* first = writeDigitsBackwards(rounded, 0, end);
+        return {first, static_cast<size_t>(end - first)};
     }
     // Outside the integer arithmetic: the exact expansion, 40 digits further than needed.
     char expansion[128];
