@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,8 +43,15 @@ void writeLargestSettlementProject(const fs::path& folder) {
     std::ofstream(folder / "settlement.cpt", std::ios::binary) << " 1 0\r\n";
 }
 
+// Folder of the runs: VELTO_BENCH_DIR when set (a memory file system such as /dev/shm leaves the
+// disk's write-back out of the timing), else the temporary folder.
+fs::path benchFolder() {
+    const char* folder = std::getenv("VELTO_BENCH_DIR");
+    return (folder != nullptr ? fs::path(folder) : fs::temp_directory_path()) / "velto-settlement-bench";
+}
+
 std::unique_ptr<Engine> engineForLargestProject() {
-    const fs::path folder = fs::temp_directory_path() / "velto-settlement-bench";
+    const fs::path folder = benchFolder();
     writeLargestSettlementProject(folder);
     auto engine = std::make_unique<Engine>();
     engine->console = nullptr;
@@ -80,7 +88,7 @@ void BM_SettlementOnlyLargestProfile(benchmark::State& state) {
         return;
     }
     const velto::engine::RunState afterCapacities = engine->S;
-    const fs::path folder = fs::temp_directory_path() / "velto-settlement-bench";
+    const fs::path folder = benchFolder();
     for (auto _ : state) {
         state.PauseTiming();
         engine->S = afterCapacities;
