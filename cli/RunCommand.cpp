@@ -63,7 +63,7 @@ RunResult runOne(const fs::path& project) {
         result.lines = project.string() + ": stopped: " + engine->stopReason + "\n  report: " + names.OUTFILE + "\n";
         break;
     default:
-        result.lines = project.string() + ": input error: " + engine->stopReason + "\n";
+        result.lines = project.string() + ": error: " + engine->stopReason + "\n";
         break;
     }
     return result;

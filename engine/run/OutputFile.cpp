@@ -6,17 +6,19 @@ bool OutputFile::open(const std::filesystem::path& path) {
     close();
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) return false;
+    writeFailed_ = false;
     // The file's own buffer would only copy the blocks once more.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     pending_.reserve(blockSize);
     return true;
 }
 
-void OutputFile::close() {
-    if (file_ == nullptr) return;
+bool OutputFile::close() {
+    if (file_ == nullptr) return true;
     writePending();
-    std::fclose(file_);
+    if (std::fclose(file_) != 0) writeFailed_ = true;
     file_ = nullptr;
+    return !writeFailed_;
 }
 
 void OutputFile::line(std::string_view text) {
@@ -27,7 +29,7 @@ void OutputFile::line(std::string_view text) {
 }
 
 void OutputFile::writePending() {
-    std::fwrite(pending_.data(), 1, pending_.size(), file_);
+    if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) writeFailed_ = true;
     pending_.clear();
 }
 

@@ -17,8 +17,9 @@ public:
 
     // Creates or replaces the file; false when it cannot be created.
     bool open(const std::filesystem::path& path);
-    // Writes the lines still held and closes the file.
-    void close();
+    // Writes the lines still held and closes the file; false when any write of the file failed
+    // (a full disk, a lost device), so that a cut-off file is never taken for a finished one.
+    bool close();
     bool isOpen() const { return file_ != nullptr; }
     // Writes one line and its line end (nothing when the file is not open).
     void line(std::string_view text);
@@ -31,6 +32,7 @@ private:
     void writePending();
 
     std::FILE* file_ = nullptr;
+    bool writeFailed_ = false;
     std::string pending_; // lines not yet written; its storage is kept from one run to the next
 };
 

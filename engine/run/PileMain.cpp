@@ -58,8 +58,15 @@ int32_t Engine::run() {
         stopReason = error.what();
         status = 2;
     }
-    report.close();
-    plot.close();
+    const bool reportWritten = report.close();
+    const bool plotWritten = plot.close();
+    if (!reportWritten || !plotWritten) {
+        // A cut-off report or plot data file must not pass for the result of a finished run.
+        stopReason = std::string("the ") + (reportWritten ? "plot data file" : "report")
+                     + " could not be written completely (is the disk full?)";
+        consoleLine("*** OUTPUT ERROR: " + stopReason);
+        status = 2;
+    }
     S.ISTATUS = status;
     return status;
 }

@@ -98,7 +98,7 @@ TEST_F(RunCommand, MalformedProjectNamesLineAndItem) {
     std::ofstream(folder_ / "closed_pile_layered_si.vt7d", std::ios::binary) << text;
     const CommandResult result = runVelto("run " + path("closed_pile_layered_si.vt7d"));
     EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_NE(result.output.find("input error: data file " + path("closed_pile_layered_si.vt7d")
+    EXPECT_NE(result.output.find("error: data file " + path("closed_pile_layered_si.vt7d")
                                  + ", line 4, item 3: NSOIL \"8.5\" is not an integer"),
               std::string::npos)
         << result.output;

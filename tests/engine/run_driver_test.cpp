@@ -181,6 +181,14 @@ TEST(RunDriver, MalformedOrMissingCptFileIsAnInputError) {
     }
 }
 
+TEST(RunDriver, AReportThatCannotBeWrittenCompletelyIsAnError) {
+    EngineRun run;
+    run.engine->presetNames->OUTFILE = "/dev/full"; // every write fails: no space left on the device
+    EXPECT_EQ(run.run(smallEnglishProject()), 2);
+    EXPECT_EQ(run.engine->stopReason, "the report could not be written completely (is the disk full?)");
+    EXPECT_NE(run.consoleText().find("*** OUTPUT ERROR: the report could not be written completely"), std::string::npos);
+}
+
 TEST(RunDriver, MoreThanTheStorageHoldsStopsWithStatusOne) {
     ProjectLines manyCpt{" 1 1001"};
     for (int m = 0; m < 1001; ++m) manyCpt.push_back("  1.00E+00  2.00E+01");
