@@ -33,6 +33,22 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+void addSoilLayer(RunState& S, double top, double bottom, SoilValues values) {
+    for (double depth : {top, bottom}) {
+        values[soil::DEPTH] = depth;
+        S.SOILPT[static_cast<size_t>(++S.NSOIL)] = values;
+    }
+    S.DSOIL = bottom;
+}
+
+void buildIncrements(Engine& engine) {
+    RunState& S = engine.S;
+    S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
+    engine.adjustThinLayers();
+    engine.SOILINC();
+    engine.SOILSTRESS();
+}
+
 ProjectLines smallEnglishProject() {
     return {
         "Small test pile", "Tester", "T-1",

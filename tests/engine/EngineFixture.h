@@ -18,6 +18,12 @@ std::string readFile(const std::filesystem::path& path);
 std::filesystem::path scratchFolder(const std::string& purpose);
 std::vector<std::string> splitLines(const std::string& text);
 
+// Appends a soil layer as the data-file reader leaves it: a top and a bottom point with the same
+// values but the depth. The depth of the deepest soil DSOIL follows the new bottom.
+void addSoilLayer(RunState& S, double top, double bottom, SoilValues values);
+// Builds the increment table and the stresses from the soil points, as every pass does.
+void buildIncrements(Engine& engine);
+
 // Lines of a project file (CRLF joined when written).
 using ProjectLines = std::vector<std::string>;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "EngineFixture.h"
 #include "run/Engine.h"
 
 namespace velto::engine::test {
@@ -42,11 +43,7 @@ protected:
         values[soil::RFSIDE] = 1.0;
         values[soil::RFTIP] = 1.0;
         for (const auto& [column, value] : given) values[column] = value;
-        for (double depth : {top, bottom}) {
-            values[soil::DEPTH] = depth;
-            S.SOILPT[static_cast<size_t>(++S.NSOIL)] = values;
-        }
-        S.DSOIL = bottom;
+        test::addSoilLayer(S, top, bottom, values);
     }
 
     // Builds increments and stresses and the penetration nodes down to the embedded length.
@@ -56,10 +53,7 @@ protected:
             S.ESL = S.TL - 1e-7;
             S.EID = S.ID;
         }
-        S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
-        engine->adjustThinLayers();
-        engine->SOILINC();
-        engine->SOILSTRESS();
+        test::buildIncrements(*engine);
         S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
         engine->setPenetrationNodes();
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "methods/LambdaMethod.h"
+#include "EngineFixture.h"
 #include "run/Engine.h"
 
 namespace velto::engine {
@@ -51,11 +52,7 @@ protected:
     void addLayer(double top, double bottom, SoilValues values) {
         if (values[RFSIDE] == 0.0) values[RFSIDE] = 1.0;
         if (values[FMAX] == 0.0) values[FMAX] = NOLIMIT;
-        for (double depth : {top, bottom}) {
-            values[DEPTH] = depth;
-            S.SOILPT[static_cast<size_t>(++S.NSOIL)] = values;
-        }
-        S.DSOIL = bottom;
+        test::addSoilLayer(S, top, bottom, values);
     }
 
     void runLambda() {

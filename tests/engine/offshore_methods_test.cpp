@@ -41,19 +41,12 @@ protected:
     void addLayer(double top, double bottom, SoilValues values) {
         if (values[RFSIDE] == 0.0) values[RFSIDE] = 1.0;
         if (values[RFTIP] == 0.0) values[RFTIP] = 1.0;
-        for (double depth : {top, bottom}) {
-            values[DEPTH] = depth;
-            S.SOILPT[static_cast<size_t>(++S.NSOIL)] = values;
-        }
-        S.DSOIL = bottom;
+        test::addSoilLayer(S, top, bottom, values);
     }
 
     // Increments, stresses and penetration nodes as a pass sets them up before the methods.
     void buildProfile() {
-        S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
-        engine->adjustThinLayers();
-        engine->SOILINC();
-        engine->SOILSTRESS();
+        test::buildIncrements(*engine);
         S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
         engine->setPenetrationNodes();
         for (int i = 1; i <= S.NINC; ++i) S.DZINC[static_cast<size_t>(i)] = S.DZ;

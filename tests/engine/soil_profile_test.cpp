@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "run/Engine.h"
 
 namespace velto::engine {
@@ -25,20 +26,11 @@ protected:
         values[SOILTYPE] = soilType;
         if (values[RFSIDE] == 0.0) values[RFSIDE] = 1.0;
         if (values[RFTIP] == 0.0) values[RFTIP] = 1.0;
-        for (double depth : {top, bottom}) {
-            values[DEPTH] = depth;
-            S.SOILPT[static_cast<size_t>(++S.NSOIL)] = values;
-        }
-        S.DSOIL = bottom;
+        test::addSoilLayer(S, top, bottom, values);
     }
 
     // Runs the increment steps of a pass: increment count, thin layers, table and stresses.
-    void buildProfile() {
-        S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
-        engine->adjustThinLayers();
-        engine->SOILINC();
-        engine->SOILSTRESS();
-    }
+    void buildProfile() { test::buildIncrements(*engine); }
 
     const SoilValues& increment(int i) const { return S.SOILI[static_cast<size_t>(i)]; }
 

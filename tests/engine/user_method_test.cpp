@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "EngineFixture.h"
 #include "run/Engine.h"
 
 namespace velto::engine {
@@ -38,11 +39,7 @@ protected:
         values[QUSER] = quser;
         values[RFSIDE] = rfside;
         values[RFTIP] = 1.0;
-        for (double depth : {top, bottom}) {
-            values[DEPTH] = depth;
-            S.SOILPT[static_cast<size_t>(++S.NSOIL)] = values;
-        }
-        S.DSOIL = bottom;
+        test::addSoilLayer(S, top, bottom, values);
     }
 
     void runUserMethod() {
