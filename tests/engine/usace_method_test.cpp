@@ -98,7 +98,7 @@ TEST_F(UsaceMethod, ClayAdhesionSteps) {
 
 TEST_F(UsaceMethod, SiltIsTheSumOfTheSandAndClayParts) {
     // Silt of phi 40 on a steel pipe (delta 30) with sigma'lim 0.6 and 0.8 ksf and su 0.4 ksf
-    // (alpha 1): sand part 0.6 tan 30 and 0.8 tan 30, clay part 0.4.
+    // (alpha 1): sand share 0.6 tan 30 and 0.8 tan 30, clay share 0.4.
     addLayer(0, 30, 3.0, {{PHI, 40.0}, {SU, 0.4}, {SUR, 12.0}});
     build(20);
     S.SIGLIMTOP[5] = 0.6;
