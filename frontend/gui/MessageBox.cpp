@@ -1,0 +1,51 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace velto::frontend {
+namespace {
+
+MessageHandler& Handler() {
+  static MessageHandler handler;
+  return handler;
+}
+
+QString Shown(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+}  // namespace
+
+void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
+
+void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
+  if (Handler()) {
+    Handler()(kind, text);
+    return;
+  }
+  const QString title = QApplication::applicationDisplayName();
+  if (kind == MessageKind::Warning)
+    QMessageBox::warning(parent, title, Shown(text));
+  else
+    QMessageBox::information(parent, title, Shown(text));
+}
+
+MessageAnswer AskQuestion(QWidget* parent, const QString& text, QuestionButtons buttons) {
+  if (Handler()) return Handler()(MessageKind::Question, text);
+  QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
+  if (buttons == QuestionButtons::YesNoCancel) choice |= QMessageBox::Cancel;
+  switch (QMessageBox::question(parent, QApplication::applicationDisplayName(), Shown(text), choice)) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    default:
+      return MessageAnswer::Cancel;
+  }
+}
+
+}  // namespace velto::frontend
