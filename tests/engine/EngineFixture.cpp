@@ -123,8 +123,12 @@ int32_t EngineRun::run(const ProjectLines& project, const std::vector<std::strin
 
 int32_t EngineRun::runExample(const std::string& name) {
     const fs::path examples = fs::path(VELTO_SOURCE_DIR) / "examples";
-    fs::copy_file(examples / (name + ".vt7d"), folder_ / "project.vt7d", fs::copy_options::overwrite_existing);
-    fs::copy_file(examples / (name + ".cpt"), folder_ / "project.cpt", fs::copy_options::overwrite_existing);
+    return runCopyOf(examples / (name + ".vt7d"), examples / (name + ".cpt"));
+}
+
+int32_t EngineRun::runCopyOf(const fs::path& project, const fs::path& cpt) {
+    fs::copy_file(project, folder_ / "project.vt7d", fs::copy_options::overwrite_existing);
+    fs::copy_file(cpt, folder_ / "project.cpt", fs::copy_options::overwrite_existing);
     return engine->run();
 }
 

@@ -40,6 +40,10 @@ public:
     int32_t run(const ProjectLines& project, const std::vector<std::string>& cpt = {" 1 0"});
     // Copies a project of examples/ with its CPT data file and runs it.
     int32_t runExample(const std::string& name);
+    // Copies a project file and its CPT data file into the run folder and runs it.
+    int32_t runCopyOf(const std::filesystem::path& project, const std::filesystem::path& cpt);
+    // The folder of the run's files.
+    const std::filesystem::path& folder() const { return folder_; }
 
     std::vector<std::string> reportLines() const { return splitLines(readFile(reportPath())); }
     std::string plotText() const { return readFile(plotPath()); }
