@@ -8,6 +8,7 @@
 #include "Commands.h"
 #ifdef VELTO_WITH_FRONTEND_CORE
 #include "ConvertCommand.h"
+#include "ExportCommand.h"
 #include "GwiCommand.h"
 #endif
 
@@ -22,6 +23,8 @@ const Command commands[] = {
     {"convert", "save projects of earlier layouts (.vt6d, .vtd) as .vt7d", velto::cli::convertCommand,
      velto::cli::convertHelp},
     {"gwi", "write the wave-equation export file (.gwi) of a run project", velto::cli::gwiCommand, velto::cli::gwiHelp},
+    {"export", "write the result graphs of a run project into a spreadsheet (.xlsx)", velto::cli::exportCommand,
+     velto::cli::exportHelp},
 #endif
 };
 

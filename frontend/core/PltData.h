@@ -59,6 +59,8 @@ class TGraphPlot {
   int Markers = 1;
   QString Title;
   bool TitleOnTop = false;
+  // Only the first 20 curves are listed when a plot window opens on more.
+  bool LimitListed = true;
 
   int Units() const { return FUnits; }
   // 1 English, 2 S.I., 3 unit patterns as written; other values are clamped into 1 .. 3.

@@ -4,6 +4,8 @@
 #include "ProgramData.h"
 #include "WordRead.h"
 
+#include <QFileInfo>
+
 namespace velto::frontend {
 namespace {
 
@@ -57,6 +59,15 @@ TResultGraphs::TResultGraphs() {
 
 std::vector<TGraphPlot*> TResultGraphs::All() {
   return {&pltUSkin, &pltSkin, &pltTip, &pltTotal, &pltLoad, &pltCombine, &pltAxial, &pltTZcurves, &PltExtraTZ, &PltQw};
+}
+
+std::array<bool, 10> ResultGraphsEnabled(const TProgramData& project, bool resultsLoaded) {
+  std::array<bool, 10> enabled{};
+  const bool available = resultsLoaded && QFileInfo::exists(WithExtension(project.DATAFILE, QStringLiteral(".vt7p")));
+  enabled.fill(available);
+  if (project.ITZPRINT == 0) enabled[8] = false;
+  if (project.ILOAD > 0) enabled[2] = enabled[9] = false;
+  return enabled;
 }
 
 QStringList CapacityCurveNames(const TProgramData& project, std::vector<int>* methodCodes) {

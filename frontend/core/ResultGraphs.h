@@ -3,6 +3,7 @@
 #include "PltData.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace velto::frontend {
@@ -27,8 +28,14 @@ class TResultGraphs {
   TGraphPlot PltExtraTZ;
   TGraphPlot PltQw;
 
+  // The ten graphs in the order of the Graphics menu and the export list.
   std::vector<TGraphPlot*> All();
 };
+
+// Which of the ten result graphs (in the order of TResultGraphs::All) the Graphics menu offers:
+// all when the results were read and the plot data file is still there, except the t-z curves at
+// user depths without t-z print depths, and the tip resistance and Q-w curve under tension.
+std::array<bool, 10> ResultGraphsEnabled(const TProgramData& project, bool resultsLoaded);
 
 // Names of the capacity curves of a plot data file, in file order, for the project's switches:
 // "User Spec.", "FHWA", "USACE", "Lambda", "API", and with the offshore switch on "NGI", "MTD",

@@ -1,0 +1,69 @@
+#include "ChangeActiveLines.h"
+
+#include "PltData.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velto::frontend {
+
+TfrmActiveLines::TfrmActiveLines(const TGraphPlot& graph, QWidget* parent) : QDialog(parent), FGraph(graph) {
+  setWindowTitle(tr("Active Curves"));
+  setMinimumSize(190, 234);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(tr("Select Curve to Active/Desactive"), this));
+  FList = new QListWidget(this);
+  FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  FList->setFont(QFont(QStringLiteral("Monospace")));
+  layout->addWidget(FList, 1);
+  for (int c = 0; c < graph.LineCount(); ++c) {
+    FListed.push_back(graph.Curve(c).Listed);
+    FList->addItem(QString());
+    ShowRow(c);
+  }
+  auto* toggle = new QPushButton(tr("Activate/Deactivate Selected"), this);
+  auto* all = new QPushButton(tr("Activate All"), this);
+  auto* none = new QPushButton(tr("Deactivate All"), this);
+  layout->addWidget(toggle);
+  auto* row = new QHBoxLayout;
+  row->addWidget(all);
+  row->addWidget(none);
+  layout->addLayout(row);
+  auto* ok = new QPushButton(tr("&OK"), this);
+  layout->addWidget(ok, 0, Qt::AlignRight);
+  connect(toggle, &QPushButton::clicked, this, &TfrmActiveLines::ToggleSelected);
+  connect(all, &QPushButton::clicked, this, [this] { SetAll(true); });
+  connect(none, &QPushButton::clicked, this, [this] { SetAll(false); });
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(FList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Toggle(FList->row(item)); });
+}
+
+void TfrmActiveLines::ShowRow(int row) {
+  const auto index = static_cast<std::size_t>(row);
+  FList->item(row)->setText((FListed[index] ? QStringLiteral(" yes : ") : QStringLiteral(" no  : ")) + QStringLiteral("   ") +
+                            FGraph.Curve(row).DisplayName());
+}
+
+void TfrmActiveLines::Toggle(int row) {
+  FListed[static_cast<std::size_t>(row)] = !FListed[static_cast<std::size_t>(row)];
+  ShowRow(row);
+}
+
+void TfrmActiveLines::ToggleSelected() {
+  for (int row = 0; row < FList->count(); ++row) {
+    if (FList->item(row)->isSelected()) Toggle(row);
+  }
+}
+
+void TfrmActiveLines::SetAll(bool listed) {
+  for (int row = 0; row < FList->count(); ++row) {
+    FListed[static_cast<std::size_t>(row)] = listed;
+    ShowRow(row);
+  }
+}
+
+}  // namespace velto::frontend

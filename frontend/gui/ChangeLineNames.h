@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QLineEdit;
+class QListWidget;
+
+namespace velto::frontend {
+
+class TGraphPlot;
+
+// "Legend": renames the curves of a graph. The names take effect on OK.
+class TfrmLineNames : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmLineNames(const TGraphPlot& graph, QWidget* parent = nullptr);
+  // The names of every curve as edited.
+  QStringList Names() const { return FNames; }
+  QListWidget* List() const { return FList; }
+  QLineEdit* Edit() const { return FEdit; }
+  // Stores the edited text into the selected entry; an empty text is refused with a message.
+  void StoreEdit();
+
+ private:
+  void ShowSelected();
+
+  const TGraphPlot& FGraph;
+  QStringList FNames;
+  QListWidget* FList;
+  QLineEdit* FEdit;
+};
+
+}  // namespace velto::frontend

@@ -1,0 +1,438 @@
+#include "PlotForm.h"
+
+#include "Caption.h"
+#include "ChangeActiveLines.h"
+#include "ChangeLineNames.h"
+#include "ChildWindows.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "PlotPainter.h"
+#include "PltData.h"
+#include "SaveAttb.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+namespace velto::frontend {
+namespace {
+
+constexpr int kScreenPixelsPerInch = 96;
+constexpr int kLegendFontPixels = 15;
+
+TPixelRect PageOf(const QSize& size) { return {0, 0, size.width() - 1, size.height() - 1}; }
+
+}  // namespace
+
+// --- Legend -----------------------------------------------------------------------------------
+
+TPlotLegend::TPlotLegend(QWidget* parent) : QListWidget(parent) {
+  QFont font = GraphFont(kLegendFontPixels);
+  setFont(font);
+  setFrameShape(QFrame::Box);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::SizeAllCursor);
+  viewport()->setCursor(Qt::SizeAllCursor);
+}
+
+void TPlotLegend::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    FGrab = event->position().toPoint();
+    FDragging = true;
+  }
+  QListWidget::mousePressEvent(event);
+}
+
+void TPlotLegend::mouseMoveEvent(QMouseEvent* event) {
+  if (!FDragging || parentWidget() == nullptr) return;
+  const QPoint target = mapToParent(event->position().toPoint() - FGrab);
+  const QSize room = parentWidget()->size() - size();
+  move(std::clamp(target.x(), 0, std::max(0, room.width())), std::clamp(target.y(), 0, std::max(0, room.height())));
+}
+
+void TPlotLegend::mouseReleaseEvent(QMouseEvent* event) {
+  FDragging = false;
+  QListWidget::mouseReleaseEvent(event);
+}
+
+// --- Canvas -----------------------------------------------------------------------------------
+
+TPlotCanvas::TPlotCanvas(TPlotForm& form) : QWidget(&form), FForm(form) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(200, 150);
+}
+
+void TPlotCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  FForm.PaintWindow(painter, size());
+  if (!FBandActive) return;
+  const TPixelRect& plot = FForm.PlotRect();
+  auto inside = [&](QPoint p) { return QPoint(std::clamp(p.x(), plot.Left, plot.Right), std::clamp(p.y(), plot.Top, plot.Bottom)); };
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+  painter.drawRect(QRect(inside(FBandStart), inside(FBandEnd)).normalized());
+}
+
+void TPlotCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FForm.Redraw();
+}
+
+void TPlotCanvas::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (!FForm.PlotRect().Contains(at)) return;
+  if (event->button() == Qt::LeftButton) {
+    FBandStart = FBandEnd = at;
+    FBandActive = true;
+  } else if (event->button() == Qt::RightButton) {
+    FForm.ZoomOutAt(at);
+  }
+}
+
+void TPlotCanvas::mouseMoveEvent(QMouseEvent* event) {
+  FForm.ShowCoordinates(event->position().toPoint());
+  if (!FBandActive) return;
+  FBandEnd = event->position().toPoint();
+  update();
+}
+
+void TPlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (!FBandActive || event->button() != Qt::LeftButton) return;
+  FBandActive = false;
+  FForm.ZoomBand(FBandStart, event->position().toPoint());
+  update();
+}
+
+// --- Window -----------------------------------------------------------------------------------
+
+TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), FGraph(graph) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(graph.Caption);
+  setAutoFillBackground(true);
+  setPalette(QPalette(Qt::white));
+  FFullRange = FViewRange = DataRange(graph);
+  MarkListedCurves(graph);
+
+  FCanvas = new TPlotCanvas(*this);
+  FLegend = new TPlotLegend(FCanvas);
+  connect(FLegend, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { ToggleCurve(ListedCurve(FLegend->row(item))); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(FCanvas);
+  FPlotMenu = menuBar->addMenu(tr("&Plot"));
+  BuildMenu();
+
+  FPageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+  RebuildLegend();
+  FLegendAtOpening = graph.LineCount() > 0 && graph.ShowLegend;
+  FLegend->setVisible(FLegendAtOpening);
+  resize(900, 650);
+}
+
+TPlotForm::~TPlotForm() = default;
+
+void TPlotForm::BuildMenu() {
+  FShowLegend = FPlotMenu->addAction(tr("Show &Legend"), this, [this](bool on) { SetShowLegend(on); });
+  FShowLegend->setCheckable(true);
+  FShowLayers = FPlotMenu->addAction(tr("Show &Soil Layer"), this, [this](bool on) { SetShowLayers(on); });
+  FShowLayers->setCheckable(true);
+
+  QMenu* markers = FPlotMenu->addMenu(tr("Show &Markers"));
+  auto* markerGroup = new QActionGroup(markers);
+  const std::pair<const char*, int> markerItems[] = {{"&Never", 0},           {"Every &Increment", 1},  {"Every &2 Increments", 2},
+                                                     {"Every &3 Incrments", 3}, {"Every &5 Increments", 5}, {"Every &10 Incements", 10}};
+  for (const auto& [text, value] : markerItems) {
+    QAction* action = markers->addAction(QString::fromLatin1(text), this, [this, value = value] { SetMarkers(value); });
+    action->setCheckable(true);
+    markerGroup->addAction(action);
+    FMarkerActions.emplace_back(action, value);
+  }
+  FFontMenu = FPlotMenu->addMenu(tr("&Font Size"));
+  const std::pair<const char*, int> fontItems[] = {{"&Default", 10},       {"1.5 * Default", 15}, {"2 * Default", 20},
+                                                   {"2.5 * Default", 25}, {"3 * Default", 30},   {"4 * Default", 40}};
+  for (const auto& [text, value] : fontItems) FFontMenu->addAction(QString::fromLatin1(text), this, [this, value = value] { SetFontSize(value); });
+  FWidthMenu = FPlotMenu->addMenu(tr("&Line Width"));
+  const std::pair<const char*, int> widthItems[] = {{"&Default", 1}, {"2 * Default", 2}, {"4 * Default", 4}, {"6 * Default", 6}, {"10 * Default", 10}};
+  for (const auto& [text, value] : widthItems) FWidthMenu->addAction(QString::fromLatin1(text), this, [this, value = value] { SetLineWidth(value); });
+
+  FPlotMenu->addAction(tr("&Graph Title"), this, [this] {
+    TfrmGraphCaption dialog(FGraph.Title, FGraph.TitleOnTop, this);
+    dialog.exec();
+    SetTitle(dialog.Title(), dialog.TitleOnTop());
+  });
+  FPlotMenu->addAction(tr("&Edit Legend"), this, [this] {
+    TfrmLineNames dialog(FGraph, this);
+    if (dialog.exec() == QDialog::Accepted) SetLineNames(dialog.Names());
+  });
+  FPlotMenu->addAction(tr("&Active Curves"), this, [this] {
+    TfrmActiveLines dialog(FGraph, this);
+    if (dialog.exec() == QDialog::Accepted) SetListed(dialog.Listed());
+  });
+  const bool printer = !QPrinterInfo::availablePrinters().isEmpty();
+  FPlotMenu->addAction(tr("&Print..."), this, &TPlotForm::PrintClick)->setEnabled(printer);
+  FPlotMenu->addAction(tr("P&age Setup"), this, &TPlotForm::PageSetupClick)->setEnabled(printer);
+  FPlotMenu->addAction(tr("&Save To Disk..."), this, &TPlotForm::SaveClick);
+  FCurveSeparator = FPlotMenu->addSeparator();
+  connect(FPlotMenu, &QMenu::aboutToShow, this, &TPlotForm::RefreshMenu);
+  RefreshMenu();
+}
+
+void TPlotForm::RefreshMenu() {
+  FShowLegend->setChecked(FLegend->isVisible());
+  FShowLegend->setVisible(FLegendAtOpening);
+  FShowLayers->setChecked(FGraph.ShowLayers);
+  FShowLayers->setVisible(FGraph.LayerCount() > 0);
+  for (const auto& [action, value] : FMarkerActions) action->setChecked(FGraph.Markers == value);
+  FFontMenu->menuAction()->setVisible(FGraph.ShowFontWidth);
+  FWidthMenu->menuAction()->setVisible(FGraph.ShowFontWidth);
+  for (std::size_t i = 0; i < FCurveActions.size(); ++i) FCurveActions[i]->setChecked(FGraph.Curve(FListed[i]).Visible);
+}
+
+void TPlotForm::RebuildLegend() {
+  FListed.clear();
+  for (int c = 0; c < FGraph.LineCount(); ++c) {
+    if (FGraph.Curve(c).Listed) FListed.push_back(c);
+  }
+  FLegend->clear();
+  for (QAction* action : FCurveActions) delete action;
+  FCurveActions.clear();
+  for (std::size_t p = 0; p < FListed.size(); ++p) {
+    const TLine& curve = FGraph.Curve(FListed[p]);
+    auto* item = new QListWidgetItem(curve.DisplayName() + (curve.Visible ? QStringLiteral(" *") : QString()), FLegend);
+    item->setForeground(CurveColor(static_cast<int>(p)));
+    QAction* action = FPlotMenu->addAction(curve.DisplayName(), this, [this, c = FListed[p]] { ToggleCurve(c); });
+    action->setCheckable(true);
+    action->setChecked(curve.Visible);
+    FCurveActions.push_back(action);
+  }
+  ResizeLegend();
+}
+
+void TPlotForm::ResizeLegend() {
+  FGraph.LegendFont = FLegend->font().pointSize() > 0 ? FLegend->font().pointSize() : FGraph.LegendFont;
+  const QFontMetrics metrics(FLegend->font());
+  const int itemHeight = metrics.height() + 2;
+  int width = 0;
+  for (int row = 0; row < FLegend->count(); ++row) {
+    width = std::max(width, metrics.horizontalAdvance(FLegend->item(row)->text().remove(QStringLiteral(" *")) + QStringLiteral(" *")) +
+                                kScreenPixelsPerInch / 4);
+  }
+  FLegend->setFixedSize(std::max(width, 40), FLegend->count() * itemHeight + 3 + 2 * FLegend->frameWidth());
+}
+
+void TPlotForm::KeepLegendInside() {
+  const QSize room = FCanvas->size() - FLegend->size();
+  FLegend->move(std::max(0, std::min(FLegend->x(), room.width())), std::max(0, std::min(FLegend->y(), room.height())));
+}
+
+QPointF TPlotForm::LegendFraction() const {
+  const QSize size = FCanvas->size();
+  return {double(FLegend->x()) / std::max(1, size.width()), double(FLegend->y()) / std::max(1, size.height())};
+}
+
+void TPlotForm::Redraw() {
+  FCache = QImage();
+  const bool firstLayout = FLayout.Plot.Width() == 0;
+  FLayout = LayoutPlot(PageOf(FCanvas->size()), GraphTextHeight(FGraph, kScreenPixelsPerInch), kScreenPixelsPerInch,
+                       kScreenPixelsPerInch, FGraph, PlotSurface::Window);
+  if (firstLayout) FLegend->move(FLayout.Plot.Right - FLegend->width() - 2, FLayout.Plot.Bottom - FLegend->height() - 2);
+  KeepLegendInside();
+  FCanvas->update();
+}
+
+void TPlotForm::PaintWindow(QPainter& painter, const QSize& size) {
+  if (FCache.size() != size) {
+    FCache = QImage(size, QImage::Format_RGB32);
+    QPainter cachePainter(&FCache);
+    TPlotDrawing drawing;
+    drawing.Page = PageOf(size);
+    drawing.View = FViewRange;
+    FLayout = DrawGraph(cachePainter, FGraph, drawing);
+  }
+  painter.drawImage(0, 0, FCache);
+}
+
+void TPlotForm::SetViewRange(const TPlotRange& range) {
+  FViewRange = range;
+  Redraw();
+}
+
+void TPlotForm::ZoomBand(QPoint corner1, QPoint corner2) {
+  if (corner1.x() == corner2.x() || corner1.y() == corner2.y()) return;
+  const QPointF a = PixelToData(FViewRange, FLayout.Plot, FGraph.XOnTop, corner1);
+  const QPointF b = PixelToData(FViewRange, FLayout.Plot, FGraph.XOnTop, corner2);
+  SetViewRange(ZoomToBand(FFullRange, a, b));
+}
+
+void TPlotForm::ZoomOutAt(QPoint pixel) {
+  SetViewRange(ZoomOut(FFullRange, FViewRange, PixelToData(FViewRange, FLayout.Plot, FGraph.XOnTop, pixel)));
+}
+
+void TPlotForm::ShowCoordinates(QPoint pixel) {
+  const QPointF at = PixelToData(FViewRange, FLayout.Plot, FGraph.XOnTop, pixel);
+  setWindowTitle(FGraph.Caption + QStringLiteral(" X: ") + FormatGeneral(at.x(), 5) + QStringLiteral(" Y: ") + FormatGeneral(at.y(), 5));
+}
+
+void TPlotForm::ToggleCurve(int curve) {
+  TLine& line = FGraph.Curve(curve);
+  line.Visible = !line.Visible;
+  for (std::size_t p = 0; p < FListed.size(); ++p) {
+    if (FListed[p] != curve) continue;
+    FLegend->item(static_cast<int>(p))->setText(line.DisplayName() + (line.Visible ? QStringLiteral(" *") : QString()));
+    FCurveActions[p]->setChecked(line.Visible);
+  }
+  Redraw();
+}
+
+void TPlotForm::SetLineNames(const QStringList& names) {
+  for (int c = 0; c < FGraph.LineCount() && c < names.size(); ++c) FGraph.Curve(c).LineName = names[c];
+  RebuildLegend();
+  Redraw();
+}
+
+void TPlotForm::SetListed(const std::vector<bool>& listed) {
+  for (int c = 0; c < FGraph.LineCount() && c < static_cast<int>(listed.size()); ++c) FGraph.Curve(c).Listed = listed[static_cast<std::size_t>(c)];
+  RebuildLegend();
+  KeepLegendInside();
+  Redraw();
+}
+
+void TPlotForm::SetMarkers(int interval) {
+  FGraph.Markers = interval;
+  Redraw();
+}
+
+void TPlotForm::SetFontSize(int size) {
+  FGraph.SizeFont = size;
+  FLegend->setFont(GraphFont(kLegendFontPixels * size / 10));
+  ResizeLegend();
+  Redraw();
+}
+
+void TPlotForm::SetLineWidth(int width) {
+  FGraph.WidthLine = width;
+  Redraw();
+}
+
+void TPlotForm::SetShowLegend(bool show) {
+  FGraph.ShowLegend = show;
+  FLegend->setVisible(show && FGraph.LineCount() > 0);
+}
+
+void TPlotForm::SetShowLayers(bool show) {
+  FGraph.ShowLayers = show;
+  Redraw();
+}
+
+void TPlotForm::SetTitle(const QString& title, bool onTop) {
+  FGraph.Title = title;
+  FGraph.TitleOnTop = onTop;
+  Redraw();
+}
+
+void TPlotForm::PrintTo(QPrinter& printer) {
+  printer.setDocName(FGraph.Caption);
+  printer.setPageLayout(FPageLayout);
+  QPainter painter(&printer);
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  TPlotDrawing drawing;
+  drawing.Page = {0, 0, page.width() - 1, page.height() - 1};
+  drawing.PixelsPerInchX = drawing.PixelsPerInchY = printer.resolution();
+  drawing.Surface = PlotSurface::Printout;
+  drawing.View = FViewRange;
+  drawing.LegendBox = FLegend->isVisible();
+  drawing.LegendFraction = LegendFraction();
+  DrawGraph(painter, FGraph, drawing);
+}
+
+bool TPlotForm::SaveImage(const QString& fileName, double widthInches, double heightInches, int pixelsPerInch, int colors, QString* error) {
+  const QSize size(static_cast<int>(std::lround(pixelsPerInch * widthInches)), static_cast<int>(std::lround(pixelsPerInch * heightInches)));
+  TPlotDrawing drawing;
+  drawing.Page = PageOf(size);
+  drawing.Surface = PlotSurface::Bitmap;
+  drawing.View = FViewRange;
+  drawing.LegendBox = FLegend->isVisible();
+  drawing.LegendFraction = LegendFraction();
+  QSaveFile file(fileName);
+  auto fail = [&](const QString& reason) {
+    if (error != nullptr) *error = tr("The picture %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix == QLatin1String("svg")) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(kScreenPixelsPerInch);
+    svg.setTitle(FGraph.Caption);
+    QPainter painter(&svg);
+    DrawGraph(painter, FGraph, drawing);
+  } else {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return fail(tr("There is not enough memory to complete this task."));
+    {
+      QPainter painter(&image);
+      DrawGraph(painter, FGraph, drawing);
+    }
+    image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsPerInch / 0.0254)));
+    image.setDotsPerMeterY(image.dotsPerMeterX());
+    image = ReduceColors(image, colors);
+    if (!image.save(&file, suffix == QLatin1String("png") ? "PNG" : "BMP")) return fail(tr("the image could not be encoded"));
+  }
+  if (!file.commit()) return fail(file.errorString());
+  return true;
+}
+
+void TPlotForm::PrintClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(FPageLayout);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  FPageLayout = printer.pageLayout();
+  PrintTo(printer);
+}
+
+void TPlotForm::PageSetupClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(FPageLayout);
+  QPageSetupDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) FPageLayout = printer.pageLayout();
+}
+
+void TPlotForm::SaveClick() {
+  QString filter = tr("Bitmap (*.bmp)");
+  const QString fileName = QFileDialog::getSaveFileName(this, tr("Save Graph"), FGraph.Caption + QStringLiteral(".bmp"),
+                                                        tr("Bitmap (*.bmp);;PNG image (*.png);;SVG drawing (*.svg)"), &filter);
+  if (fileName.isEmpty()) return;
+  TdlgFormat attributes(this);
+  if (attributes.exec() != QDialog::Accepted) return;
+  QString error;
+  if (!SaveImage(fileName, attributes.WidthInches(), attributes.HeightInches(), attributes.PixelsPerInch(), attributes.Colors(), &error)) {
+    ShowMessage(this, MessageKind::Warning, error);
+  }
+}
+
+QWidget* CreatePlotWindow(TGraphPlot& graph, TProjectHost&) { return new TPlotForm(graph); }
+
+}  // namespace velto::frontend

@@ -1,0 +1,280 @@
+#include "PlotPainter.h"
+
+#include "NumberText.h"
+#include "PltData.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace velto::frontend {
+namespace {
+
+// Soil fills: code 1 clay, 7 sand, 2 .. 6 hatches; any other code is drawn without fill.
+QBrush LayerBrush(int code) {
+  switch (code) {
+    case 1: {
+      // Clay: short horizontal dashes in staggered rows.
+      QImage tile(12, 8, QImage::Format_RGB32);
+      tile.fill(Qt::white);
+      for (int x = 0; x < 5; ++x) {
+        tile.setPixel(x, 1, qRgb(90, 90, 90));
+        tile.setPixel(x + 6, 5, qRgb(90, 90, 90));
+      }
+      return QBrush(tile);
+    }
+    case 7: {
+      // Sand: scattered dots.
+      QImage tile(8, 8, QImage::Format_RGB32);
+      tile.fill(QColor(255, 248, 220));
+      for (const auto& [x, y] : {std::pair{1, 1}, {5, 2}, {3, 5}, {7, 6}, {0, 4}}) tile.setPixel(x, y, qRgb(150, 110, 40));
+      return QBrush(tile);
+    }
+    case 2:
+      return QBrush(Qt::black, Qt::BDiagPattern);
+    case 3:
+      return QBrush(Qt::black, Qt::CrossPattern);
+    case 4:
+      return QBrush(Qt::black, Qt::DiagCrossPattern);
+    case 5:
+      return QBrush(Qt::black, Qt::HorPattern);
+    case 6:
+      return QBrush(Qt::black, Qt::VerPattern);
+    default:
+      return Qt::NoBrush;
+  }
+}
+
+QRectF ToRect(const TPixelRect& r) { return QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)); }
+
+void DrawTitles(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d, int F) {
+  const TPixelRect& page = d.Page;
+  const QRectF pageRect(page.Left, page.Top, page.Width(), page.Height());
+  const bool print = d.Surface == PlotSurface::Printout;
+  const bool titleAbove = !graph.Title.isEmpty() && graph.TitleOnTop;
+  const bool titleBelow = !graph.Title.isEmpty() && !graph.TitleOnTop;
+  painter.setFont(GraphFont(F, true));
+  painter.setPen(Qt::black);
+  if (graph.XOnTop) {
+    const double top = page.Top + (titleAbove ? (print ? d.PixelsPerInchY / 4 : F / 8 + F) : 0);
+    painter.drawText(QRectF(pageRect.left(), top, pageRect.width(), F * 1.3), Qt::AlignHCenter | Qt::AlignTop, graph.XAxisTitle());
+  } else {
+    const double bottom = page.Bottom - (titleBelow ? (print ? d.PixelsPerInchY / 2 : F / 8 + F) : 0);
+    painter.drawText(QRectF(pageRect.left(), bottom - F * 1.3, pageRect.width(), F * 1.3), Qt::AlignHCenter | Qt::AlignBottom,
+                     graph.XAxisTitle());
+  }
+  painter.save();
+  painter.translate(page.Left, page.Top + page.Height() / 2.0);
+  painter.rotate(-90);
+  painter.drawText(QRectF(-page.Height() / 2.0, 0, page.Height(), F * 1.3), Qt::AlignHCenter | Qt::AlignTop, graph.YAxisTitle());
+  painter.restore();
+  if (!graph.Title.isEmpty()) {
+    const Qt::Alignment vertical = graph.TitleOnTop ? Qt::AlignTop : Qt::AlignBottom;
+    painter.drawText(pageRect, Qt::AlignHCenter | vertical, graph.Title);
+  }
+}
+
+void DrawGrid(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d, const TPixelRect& plot, int F) {
+  TTickStep xStep;
+  TTickStep yStep;
+  const TPlotRange& v = d.View;
+  if (!TickSteps(v.XMin, v.XMax, plot.Width(), F, xStep) || !TickSteps(v.YMin, v.YMax, plot.Height(), F, yStep)) return;
+  const int px = d.PixelsPerInchX;
+  const int py = d.PixelsPerInchY;
+  QPen tickPen(Qt::black, 1);
+  tickPen.setCosmetic(true);
+  QPen gridPen(QColor(128, 128, 128), 1, Qt::DotLine);
+  gridPen.setCosmetic(true);
+  painter.setFont(GraphFont(F));
+  const QFontMetricsF metrics(painter.font());
+
+  std::vector<bool> labelled;
+  const std::vector<double> xs = TickValues(v.XMin, v.XMax, xStep, &labelled);
+  const double xEdge = graph.XOnTop ? plot.Top : plot.Bottom;
+  const double xTick = graph.XOnTop ? py / 16.0 : -py / 16.0;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double column = DataToPixel(v, plot, graph.XOnTop, xs[i], v.YMin).x();
+    painter.setPen(tickPen);
+    painter.drawLine(QPointF(column, xEdge), QPointF(column, xEdge + xTick));
+    if (!labelled[i]) continue;
+    painter.setPen(gridPen);
+    painter.drawLine(QPointF(column, plot.Top), QPointF(column, plot.Bottom));
+    painter.setPen(Qt::black);
+    const QString label = FormatGeneral(std::abs(xs[i]) < xStep.Minor * 1e-6 ? 0.0 : xs[i], 4);
+    const double width = metrics.horizontalAdvance(label);
+    if (graph.XOnTop) {
+      painter.drawText(QPointF(column - width / 2, plot.Top - py / 32.0 - metrics.descent()), label);
+    } else {
+      painter.drawText(QPointF(column - width / 2, plot.Bottom + py / 16.0 + metrics.ascent()), label);
+    }
+  }
+  const std::vector<double> ys = TickValues(v.YMin, v.YMax, yStep, &labelled);
+  for (std::size_t i = 0; i < ys.size(); ++i) {
+    const double row = DataToPixel(v, plot, graph.XOnTop, v.XMin, ys[i]).y();
+    painter.setPen(tickPen);
+    painter.drawLine(QPointF(plot.Left, row), QPointF(plot.Left + px / 16.0, row));
+    if (!labelled[i]) continue;
+    painter.setPen(gridPen);
+    painter.drawLine(QPointF(plot.Left, row), QPointF(plot.Right, row));
+    painter.setPen(Qt::black);
+    const QString label = FormatGeneral(std::abs(ys[i]) < yStep.Minor * 1e-6 ? 0.0 : ys[i], 4);
+    painter.save();
+    painter.translate(plot.Left - px / 32.0 - metrics.descent(), row + metrics.horizontalAdvance(label) / 2);
+    painter.rotate(-90);
+    painter.drawText(QPointF(0, 0), label);
+    painter.restore();
+  }
+}
+
+void DrawMarker(QPainter& painter, int curveIndex, QPointF centre, const TPlotDrawing& d) {
+  const std::vector<QPointF> vertices = MarkerVertices(MarkerKind(curveIndex), centre, d.PixelsPerInchX, d.PixelsPerInchY);
+  painter.drawPolygon(vertices.data(), static_cast<int>(vertices.size()));
+}
+
+void DrawCurves(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d, const TPixelRect& plot) {
+  if (graph.LineCount() == 0 || graph.PointCount() < 2) return;
+  painter.save();
+  painter.setClipRect(ToRect(plot).adjusted(0, 0, 1, 1));
+  painter.setBrush(Qt::NoBrush);
+  const int width = (static_cast<int>(std::lround(d.PixelsPerInchX / 300.0)) + 1) * std::max(1, graph.WidthLine);
+  int listed = 0;
+  QPolygonF line;
+  for (int c = 0; c < graph.LineCount(); ++c) {
+    const TLine& curve = graph.Curve(c);
+    if (!curve.Listed) continue;
+    const int position = listed++;
+    if (!curve.Visible) continue;
+    QPen pen(CurveColor(position), width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    line.clear();
+    for (const TFloatPoint& p : curve.Points) line << DataToPixel(d.View, plot, graph.XOnTop, p.X, p.Y);
+    painter.drawPolyline(line);
+    if (graph.Markers <= 0) continue;
+    for (int j = 0; j < line.size(); j += graph.Markers) DrawMarker(painter, c, line[j], d);
+  }
+  painter.restore();
+}
+
+void DrawLegendBox(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d, const TPixelRect& plot, int F) {
+  struct Entry {
+    int curve;
+    int position;
+  };
+  std::vector<Entry> entries;
+  int listed = 0;
+  for (int c = 0; c < graph.LineCount(); ++c) {
+    if (!graph.Curve(c).Listed) continue;
+    if (graph.Curve(c).Visible) entries.push_back({c, listed});
+    ++listed;
+  }
+  if (entries.empty()) return;
+  painter.setFont(GraphFont(F));
+  const QFontMetricsF metrics(painter.font());
+  double widest = 0;
+  for (const Entry& e : entries) widest = std::max(widest, metrics.horizontalAdvance(graph.Curve(e.curve).DisplayName()));
+  const int px = d.PixelsPerInchX;
+  const int py = d.PixelsPerInchY;
+  const double rowHeight = F + py / 32.0;
+  const double width = widest + 3 * px / 16.0;
+  const double height = rowHeight * static_cast<double>(entries.size()) + py / 32.0;
+  double left = plot.Left + plot.Width() * d.LegendFraction.x();
+  double top = plot.Top + plot.Height() * d.LegendFraction.y();
+  left = std::clamp(left, double(plot.Left), std::max(double(plot.Left), plot.Right - width));
+  top = std::clamp(top, double(plot.Top), std::max(double(plot.Top), plot.Bottom - height));
+  QPen outline(Qt::black, 1);
+  outline.setCosmetic(true);
+  painter.setPen(outline);
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(left, top, width, height));
+  painter.setBrush(Qt::NoBrush);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const double middle = top + py / 32.0 + rowHeight * static_cast<double>(i) + F / 2.0;
+    const QColor color = CurveColor(entries[i].position);
+    QPen pen(color, static_cast<int>(std::lround(px / 300.0)) + 1);
+    painter.setPen(pen);
+    if (graph.Markers > 0) DrawMarker(painter, entries[i].curve, QPointF(left + px / 16.0, middle), d);
+    else painter.drawLine(QPointF(left + px / 32.0, middle), QPointF(left + 3 * px / 32.0, middle));
+    painter.drawText(QRectF(left + px / 8.0, middle - F / 2.0 - 2, width, F + 4), Qt::AlignLeft | Qt::AlignVCenter,
+                     graph.Curve(entries[i].curve).DisplayName());
+  }
+}
+
+void DrawLayers(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d, const TPlotLayout& layout) {
+  const TPixelRect& strip = layout.Layers;
+  const TPixelRect& plot = layout.Plot;
+  painter.setFont(GraphFont(14 * d.PixelsPerInchY / 96));
+  const QFontMetricsF metrics(painter.font());
+  QPen outline(Qt::black, 1);
+  outline.setCosmetic(true);
+  double top = plot.Top;
+  for (int layer = 0; layer < graph.LayerCount(); ++layer) {
+    const TLine& line = graph.LayerLine(layer);
+    if (line.Points.empty()) continue;
+    const double bottom = std::min(double(plot.Bottom), DataToPixel(d.View, plot, true, d.View.XMin, line.Points[0].Y).y());
+    if (bottom <= top) continue;
+    const QRectF rect(QPointF(strip.Left, top), QPointF(strip.Right, bottom));
+    painter.setPen(outline);
+    painter.setBrush(LayerBrush(static_cast<int>(line.Points[0].X)));
+    painter.drawRect(rect);
+    const QString name = line.DisplayName();
+    const QSizeF size(metrics.horizontalAdvance(name) + 4, metrics.height());
+    if (size.height() < rect.height()) {
+      const QRectF label(rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
+      painter.fillRect(label, Qt::white);
+      painter.setPen(Qt::black);
+      painter.drawText(label, Qt::AlignCenter, name);
+    }
+    top = bottom;
+    if (top >= plot.Bottom) break;
+  }
+  painter.setBrush(Qt::NoBrush);
+}
+
+}  // namespace
+
+QColor CurveColor(int listedPosition) {
+  const TRgb& c = CurvePalette[static_cast<std::size_t>(listedPosition) % CurvePalette.size()];
+  return QColor(c.Red, c.Green, c.Blue);
+}
+
+QFont GraphFont(int pixelHeight, bool bold) {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(std::max(1, pixelHeight));
+  font.setBold(bold);
+  return font;
+}
+
+int GraphTextHeight(const TGraphPlot& graph, int pixelsPerInchY) { return graph.SizeFont * 14 * pixelsPerInchY / (10 * 96); }
+
+TPlotLayout DrawGraph(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d) {
+  const int F = GraphTextHeight(graph, d.PixelsPerInchY);
+  const TPlotLayout layout = LayoutPlot(d.Page, F, d.PixelsPerInchX, d.PixelsPerInchY, graph, d.Surface);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.fillRect(QRectF(d.Page.Left, d.Page.Top, d.Page.Width(), d.Page.Height()), Qt::white);
+  if (d.Page.Width() < d.PixelsPerInchX || d.Page.Height() < d.PixelsPerInchY) {
+    painter.restore();
+    return layout;
+  }
+  DrawTitles(painter, graph, d, F);
+  DrawGrid(painter, graph, d, layout.Plot, F);
+  DrawCurves(painter, graph, d, layout.Plot);
+  if (d.LegendBox) DrawLegendBox(painter, graph, d, layout.Plot, F);
+  if (layout.HasLayers) DrawLayers(painter, graph, d, layout);
+  QPen frame(Qt::black, 1);
+  frame.setCosmetic(true);
+  painter.setPen(frame);
+  painter.setBrush(Qt::NoBrush);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.drawRect(ToRect(layout.Plot));
+  painter.restore();
+  return layout;
+}
+
+}  // namespace velto::frontend
