@@ -27,8 +27,10 @@ class TProgramData {
   // Reads an analysis data file in the given layout (and the CPT data file beside it). Raises
   // EInOutError whose message begins with the file name; nothing is kept of a failed read.
   // Notices that the user should see about a successful read are appended to `notices`.
+  // With `offshoreMode` (the program's Offshore Methods setting) the project's IOFFSH is 1, so
+  // an offshore file keeps its offshore load-transfer method and is saved with its switch on.
   static std::unique_ptr<TProgramData> CreateFromFile(const QString& fileName, int version,
-                                                      QStringList* notices = nullptr);
+                                                      QStringList* notices = nullptr, bool offshoreMode = false);
   // Writes DATAFILE and its CPT data file; raises EInOutError naming the file that failed.
   void SaveToFile();
   // Writes DATAFILE with ".gwi" from the result fields; raises EInOutError.

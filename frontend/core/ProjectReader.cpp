@@ -179,9 +179,11 @@ void ReadRecords(TWordReader& reader, TProgramData& project, int version, QStrin
 
 }  // namespace
 
-std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const QString& fileName, int version, QStringList* notices) {
+std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const QString& fileName, int version, QStringList* notices,
+                                                          bool offshoreMode) {
   auto project = std::make_unique<TProgramData>();
   project->DATAFILE = fileName;
+  project->IOFFSH = offshoreMode ? 1 : 0;
   for (TGridTable* table : {&project->Tables().D, &project->Tables().TblTZDepth, &project->Tables().Sectionaldata}) {
     table->SetRowCount(0);
   }

@@ -1,7 +1,24 @@
 #include "ChildWindows.h"
 
+#include "Options.h"
+#include "compmeth.h"
+#include "cpilepro.h"
+#include "nPilePro.h"
+#include "pilemat.h"
+
 namespace velto::frontend {
 
-TDataDialog* CreateDataDialog(DialogKind, TProjectHost&) { return nullptr; }
+TDataDialog* CreateDataDialog(DialogKind kind, TProjectHost& host) {
+  switch (kind) {
+    case DialogKind::Title: return new TdlgTitle(host);
+    case DialogKind::ComputationMethod: return new TfrmWaterDepth(host);
+    case DialogKind::PileMaterial: return new TfrmMaterial(host);
+    case DialogKind::CircularSection: return new TfrmShaftpeneta(host);
+    case DialogKind::NoncircularSection: return new TfrmNCsection(host);
+    case DialogKind::TZPrintDepths: return new TDlgTZPrint(host);
+    case DialogKind::ControlOptions: return new TDlgOptions(host);
+    default: return nullptr;
+  }
+}
 
 }  // namespace velto::frontend

@@ -130,6 +130,7 @@ bool TDataEdit::CheckEntry() {
     Refuse(DataEditMessages::AboveMaximum + FormatValue(FMaxVal));
   }
   FChecking = false;
+  if (FValid) emit EntryAccepted();
   return FValid;
 }
 

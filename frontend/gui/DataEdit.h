@@ -64,6 +64,10 @@ class TDataEdit : public QLineEdit {
   // otherwise the general format with 18 significant digits.
   QString FormatValue(long double value) const;
 
+ signals:
+  // The exit check accepted the entry (the dialog may check the value further).
+  void EntryAccepted();
+
  protected:
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -5,6 +5,7 @@
 namespace velto::frontend {
 
 class TGraphPlot;
+class TGridTable;
 class TProgramData;
 
 // The data dialogs and windows of the desktop program, as the main window opens them.
@@ -45,6 +46,11 @@ class TProjectHost {
   // After the offshore switch or the load-transfer method changed: shows or hides the offshore
   // and user-specified soil columns and rebuilds open soil editors.
   virtual void VisibleOffshoreColumns() = 0;
+  // Opens the editor window of one of the project's tables (the t-z depths, the area table).
+  virtual void EditTable(TGridTable& table) = 0;
+  // Runs the activation of the dialog of that kind again when it is open, so it shows the
+  // project's present values (the pile material after the load-transfer method changed).
+  virtual void RefreshDialog(DialogKind kind) = 0;
 };
 
 }  // namespace velto::frontend

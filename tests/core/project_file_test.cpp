@@ -249,6 +249,13 @@ TEST_F(ProjectFolder, OffshoreMethodFallsBackToFhwa) {
   EXPECT_EQ(p->METHOD[9], 1);  // the capacity switches stay as read
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0].startsWith("File was created using VELTO offshore version\n"));
+
+  // With the Offshore Methods setting the same file keeps UWA and its offshore switch.
+  notices.clear();
+  auto kept = TProgramData::CreateFromFile(Path("offshore.vt7d"), CurrentLayout, &notices, true);
+  EXPECT_EQ(kept->ITZMETH, 9);
+  EXPECT_EQ(kept->IOFFSH, 1);
+  EXPECT_TRUE(notices.isEmpty());
 }
 
 TEST_F(ProjectFolder, BadFilesAreReportedWithFileLineAndItem) {
@@ -311,8 +318,7 @@ TEST_F(ProjectFolder, CptPointsInTheOtherUnitSystemAreNotTaken) {
 
 namespace {
 // True when the project file's offshore switch (sixth item of its seventh line) is on: such
-// projects run the offshore methods in the engine, but the desktop program never keeps the
-// switch, so it cannot save them unchanged.
+// projects keep the switch only when they are opened with the Offshore Methods setting.
 bool OffshoreSwitchOn(const QString& fileName) {
   const QStringList lines = QString::fromUtf8(FileBytes(fileName)).split(QStringLiteral("\r\n"));
   if (lines.size() < 7) return false;
@@ -321,15 +327,17 @@ bool OffshoreSwitchOn(const QString& fileName) {
 }
 }  // namespace
 
-// Every example project the desktop program can write opens and saves to the very same bytes,
-// CPT data file included.
+// Every example project opens and saves to the very same bytes, CPT data file included: the
+// onshore ones as the program normally runs, the offshore ones with the Offshore Methods setting.
 TEST_F(ProjectFolder, ExamplesRoundTripByteForByte) {
   const QDir examples(QStringLiteral(VELTO_SOURCE_DIR "/examples"));
   const QStringList projects = examples.entryList({"*.vt7d"}, QDir::Files, QDir::Name);
   int compared = 0;
+  int offshore = 0;
   for (const QString& name : projects) {
     SCOPED_TRACE(name.toStdString());
-    if (OffshoreSwitchOn(examples.filePath(name))) continue;
+    const bool offshoreMode = OffshoreSwitchOn(examples.filePath(name));
+    offshore += offshoreMode ? 1 : 0;
     ++compared;
     const QString cptName = WithExtension(name, ".cpt");
     const QString copy = folder.filePath(name);
@@ -338,11 +346,12 @@ TEST_F(ProjectFolder, ExamplesRoundTripByteForByte) {
       ASSERT_TRUE(QFile::copy(examples.filePath(cptName), folder.filePath(cptName)));
     }
     QStringList notices;
-    auto project = TProgramData::CreateFromFile(copy, CurrentLayout, &notices);
+    auto project = TProgramData::CreateFromFile(copy, CurrentLayout, &notices, offshoreMode);
     EXPECT_TRUE(notices.isEmpty()) << notices.join("; ").toStdString();
     project->SaveToFile();
     EXPECT_EQ(FileBytes(copy), FileBytes(examples.filePath(name)));
     EXPECT_EQ(FileBytes(folder.filePath(cptName)), FileBytes(examples.filePath(cptName)));
   }
   EXPECT_GE(compared, 1);
+  EXPECT_GE(offshore, 1);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+namespace velto::frontend {
+
+class ProjectTables;
+
+// Silt layers are offered only when USACE (method 2) is the only capacity method chosen.
+bool SiltAllowed(const std::array<int, 10>& methods);
+// Number of silt layers in the soil table D.
+int SiltLayerCount(const ProjectTables& tables);
+
+// Gives layer `row` (0-based) of D the soil type `type` and a fresh property table of that type,
+// carrying over what both types share: unit weights and user-specified unit skin friction and
+// end bearing always; friction angles, blow counts and Ko between sand and silt; undrained shear
+// strengths between clay and silt.
+void ChangeSoilType(ProjectTables& tables, int row, int type);
+
+// Turns every silt layer into sand that keeps the unit weights, friction angles, blow counts and
+// Ko of its top and bottom; its other values take the sand defaults.
+void TurnSiltLayersIntoSand(ProjectTables& tables);
+
+}  // namespace velto::frontend
