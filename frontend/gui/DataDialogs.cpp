@@ -1,6 +1,7 @@
 #include "ChildWindows.h"
 
 #include "Options.h"
+#include "SoilLayers.h"
 #include "compmeth.h"
 #include "cpilepro.h"
 #include "nPilePro.h"
@@ -17,6 +18,7 @@ TDataDialog* CreateDataDialog(DialogKind kind, TProjectHost& host) {
     case DialogKind::NoncircularSection: return new TfrmNCsection(host);
     case DialogKind::TZPrintDepths: return new TDlgTZPrint(host);
     case DialogKind::ControlOptions: return new TDlgOptions(host);
+    case DialogKind::SoilLayers: return new TDlgSoilLayers(host);
     default: return nullptr;
   }
 }
