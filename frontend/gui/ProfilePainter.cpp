@@ -136,15 +136,18 @@ std::optional<TWorldWindow> DrawSoilPileProfile(QPainter& painter, const TSoilPi
     const int water = pixelY(*profile.WaterTable);
     painter.setPen(QPen(QColor(0, 90, 200), 2 * lineWidth, Qt::DashLine));
     painter.drawLine(area.left(), water, area.right(), water);
-    // The water-level symbol: a triangle standing on its point on the line.
-    const int markX = area.left() + area.width() * 4 / 5;
+    // The label ends at the right edge of the drawing, the water-level symbol (a triangle
+    // standing on its point on the line) just before it.
+    const QString label = QStringLiteral("water table= %1").arg(FormatGeneral(*profile.WaterTable, 15));
+    const QFontMetrics metrics(painter.font());
     const int half = std::max(3, text / 2);
+    const int labelX = area.right() - metrics.horizontalAdvance(label) - metrics.height() / 2 - half;
+    const int markX = labelX - half * 2;
     painter.setPen(QPen(QColor(0, 90, 200), lineWidth));
     painter.setBrush(QColor(120, 180, 255));
     painter.drawPolygon(QPolygon({QPoint(markX - half, water - half * 2), QPoint(markX + half, water - half * 2), QPoint(markX, water)}));
     painter.setPen(QColor(0, 60, 150));
-    DrawLabel(painter, QPoint(markX + half * 2, water - text - text / 4),
-              QStringLiteral("water table= %1").arg(FormatGeneral(*profile.WaterTable, 15)));
+    DrawLabel(painter, QPoint(labelX, water - text - text / 4 - lineWidth), label);
   }
 
   painter.setPen(Qt::black);
