@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velto::frontend;
@@ -181,6 +182,30 @@ class CptDialogTest : public QObject {
       QCOMPARE(tables.MotionInput.Point(0, 0).X, firstX);
       QCOMPARE(tables.MotionInput.Point(0, 0).Y, firstY);
     }
+  }
+
+  // The points read stay with the project: saved beside the data file in three significant
+  // digits (ties away from zero) and read back when the project is opened again.
+  void pointsReadAreSavedAndReopenedWithTheProject() {
+    QTemporaryDir folder;
+    TestHost host;
+    host.project->DATAFILE = folder.filePath(QStringLiteral("sounding.vt7d"));
+    TDlgInputMotion dialog(host);
+    dialog.ReadProject();
+    dialog.EdtWord->setText(CptData("two_header_lines_four_columns.txt"));
+    dialog.DataEdit1->setText("3");
+    dialog.DataEdit4->setText("2");
+    dialog.DataEdit5->setText("4");
+    QVERIFY(dialog.ReadRecord(CptProfile::ConeResistance, false));
+    host.project->SaveToFile();
+
+    QFile cpt(folder.filePath(QStringLiteral("sounding.cpt")));
+    QVERIFY(cpt.open(QIODevice::ReadOnly));
+    QCOMPARE(cpt.readAll(), QByteArray(" 1 3\r\n  1.00E+00  1.21E+02\r\n  2.50E+00  1.40E+02\r\n  4.00E+00  9.53E+01\r\n"));
+    const auto reopened = TProgramData::CreateFromFile(host.project->DATAFILE, CurrentLayout);
+    QCOMPARE(reopened->NCPT, 3);
+    QCOMPARE(reopened->Tables().MotionInput.Point(0, 2).X, 95.3);
+    QCOMPARE(reopened->Tables().MotionInput.Point(0, 2).Y, 4.0);
   }
 };
 
