@@ -96,7 +96,14 @@ void TMainForm::ShowGraph(TGraphPlot& graph) {
   FGraphWindows[&graph] = AddChildWindow(CreatePlotWindow(graph, *this));
 }
 
-void TMainForm::EditTable(TGridTable&) { AddChildWindow(nullptr); }
+void TMainForm::EditTable(TGridTable& table) {
+  if (QMdiSubWindow* open = FTableWindows[&table]) {
+    open->showNormal();
+    FMdiArea->setActiveSubWindow(open);
+    return;
+  }
+  FTableWindows[&table] = AddChildWindow(CreateTableForm(table, *this));
+}
 
 void TMainForm::CommitActiveDialog() {
   if (TDataDialog* dialog = DialogOf(FLastActive)) dialog->WriteProject();

@@ -149,6 +149,7 @@ class TMainForm : public QMainWindow, public TProjectHost {
   QPointer<QMdiSubWindow> FLastActive;
   std::map<DialogKind, QPointer<QMdiSubWindow>> FDialogs;
   std::map<const TGraphPlot*, QPointer<QMdiSubWindow>> FGraphWindows;
+  std::map<const TGridTable*, QPointer<QMdiSubWindow>> FTableWindows;
   QPointer<THelpWindow> FHelpWindow;
   QMenu* FFileMenu = nullptr;
   QMenu* FWindowMenu = nullptr;
