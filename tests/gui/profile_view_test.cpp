@@ -102,6 +102,10 @@ class ProfileViewTest : public QObject {
     QVERIFY(text.contains("<svg"));
     QVERIFY(text.contains("Soil-Pile Profile"));
     QVERIFY(text.contains("depth= 40 - 100; Clay"));
+
+    const QString nowhere = folder.filePath(QStringLiteral("no such folder/profile.png"));
+    QVERIFY(!view.SaveImage(nowhere, QSize(500, 600), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("The picture %1 could not be written: ").arg(nowhere)), qPrintable(error));
   }
 
   void depthUnderThePointerGoesIntoTheCaption_data() {
