@@ -36,9 +36,10 @@ QStringList SplitCells(const QString& line, QChar separator) {
   return cells;
 }
 
-// The separator of a table, told by its first line: semicolon, comma, tab or else blanks.
+// The separator of a table, told by its first line: semicolon, tab, comma or else blanks (a tab
+// before a comma, so that headings such as "Depth, m" stay whole in a tab-separated table).
 QChar SeparatorOf(const QString& firstLine) {
-  for (const QChar candidate : {QLatin1Char(';'), QLatin1Char(','), QLatin1Char('\t')}) {
+  for (const QChar candidate : {QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char(',')}) {
     if (firstLine.contains(candidate)) return candidate;
   }
   return QLatin1Char(' ');
@@ -57,6 +58,13 @@ bool AllNumbers(const QStringList& cells, QChar separator) {
     if (!CellNumber(cell, separator)) return false;
   }
   return !cells.isEmpty();
+}
+
+bool NoNumbers(const QStringList& cells, QChar separator) {
+  for (const QString& cell : cells) {
+    if (CellNumber(cell, separator)) return false;
+  }
+  return true;
 }
 
 // Index of the first header cell that matches `pattern` (case-insensitive), or -1.
@@ -124,6 +132,8 @@ std::vector<TCptPoint> ReadCptTable(const QString& fileName) {
         if (qcColumn < cells.size()) names[1] = cells[qcColumn];
         continue;
       }
+    } else if (points.empty() && NoNumbers(cells, separator)) {
+      continue;  // a row of units under the header, as many exports write it
     }
     TCptPoint point;
     const int columns[2] = {depthColumn, qcColumn};

@@ -48,7 +48,8 @@ std::vector<TCptPoint> ReadCptRecord(const QString& fileName, const TCptRecordLa
 // separated by commas, semicolons (decimal commas allowed), tabs or blanks. The depth column is
 // the first whose header names a depth (or z), the Qc column the first that names qc, qt or the
 // cone; without such names the first two columns are taken, and a first line of numbers is data.
-// Every non-blank line after the header is a point. Raises EInOutError naming the line at fault.
+// A line without numbers right under the header (the units) is skipped; every further non-blank
+// line is a point. Raises EInOutError naming the line at fault.
 std::vector<TCptPoint> ReadCptTable(const QString& fileName);
 
 // The profile a CPT graph shows: the cone resistance itself or a value derived from it.

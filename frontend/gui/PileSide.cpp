@@ -2,26 +2,26 @@
 
 #include "DialogFields.h"
 #include "MessageBox.h"
+#include "PictureFile.h"
 #include "ProfilePainter.h"
 #include "ProgramData.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace velto::frontend {
+
+// Pictures are drawn as the window is, at the screen's 96 pixels per inch.
+constexpr int kScreenPixelsPerInch = 96;
 
 namespace SideViewMessages {
 inline constexpr const char* NoSections = "One or more Pile Types does not have any sections";
@@ -94,32 +94,10 @@ void TDlgSideView::PrintTo(QPrinter& printer) const {
 }
 
 bool TDlgSideView::SaveImage(const QString& fileName, const QSize& size, QString* error) const {
-  QSaveFile file(fileName);
-  auto fail = [&](const QString& reason) {
-    if (error != nullptr) *error = tr("The picture %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
-    return false;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
   const TProfileDrawing drawing = WindowDrawing(size);
-  if (QFileInfo(fileName).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Soil-Pile Profile"));
-    QPainter painter(&svg);
-    DrawSoilPileProfile(painter, FProfile, drawing);
-  } else {
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return fail(tr("There is not enough memory to complete this task."));
-    {
-      QPainter painter(&image);
-      DrawSoilPileProfile(painter, FProfile, drawing);
-    }
-    if (!image.save(&file, "PNG")) return fail(tr("the image could not be encoded"));
-  }
-  if (!file.commit()) return fail(file.errorString());
-  return true;
+  return WritePicture(
+      fileName, size, QStringLiteral("Soil-Pile Profile"), kScreenPixelsPerInch,
+      [&](QPainter& painter) { DrawSoilPileProfile(painter, FProfile, drawing); }, {}, error);
 }
 
 void TDlgSideView::PrintClick() {

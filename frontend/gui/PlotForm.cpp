@@ -6,12 +6,12 @@
 #include "ChildWindows.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "PictureFile.h"
 #include "PlotPainter.h"
 #include "PltData.h"
 #include "SaveAttb.h"
 
 #include <QActionGroup>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -22,8 +22,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 namespace velto::frontend {
@@ -372,36 +370,14 @@ bool TPlotForm::SaveImage(const QString& fileName, double widthInches, double he
   drawing.View = FViewRange;
   drawing.LegendBox = FLegend->isVisible();
   drawing.LegendFraction = LegendFraction();
-  QSaveFile file(fileName);
-  auto fail = [&](const QString& reason) {
-    if (error != nullptr) *error = tr("The picture %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
-    return false;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  const QString suffix = QFileInfo(fileName).suffix().toLower();
-  if (suffix == QLatin1String("svg")) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(kScreenPixelsPerInch);
-    svg.setTitle(FGraph.Caption);
-    QPainter painter(&svg);
-    DrawGraph(painter, FGraph, drawing);
-  } else {
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return fail(tr("There is not enough memory to complete this task."));
-    {
-      QPainter painter(&image);
-      DrawGraph(painter, FGraph, drawing);
-    }
-    image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsPerInch / 0.0254)));
-    image.setDotsPerMeterY(image.dotsPerMeterX());
-    image = ReduceColors(image, colors);
-    if (!image.save(&file, suffix == QLatin1String("png") ? "PNG" : "BMP")) return fail(tr("the image could not be encoded"));
-  }
-  if (!file.commit()) return fail(file.errorString());
-  return true;
+  return WritePicture(
+      fileName, size, FGraph.Caption, kScreenPixelsPerInch, [&](QPainter& painter) { DrawGraph(painter, FGraph, drawing); },
+      [&](QImage image) {
+        image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsPerInch / 0.0254)));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        return ReduceColors(image, colors);
+      },
+      error);
 }
 
 void TPlotForm::PrintClick() {

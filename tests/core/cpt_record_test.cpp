@@ -93,6 +93,8 @@ TEST(CptTable, FindsDepthAndQcColumnsWhateverTheSeparator) {
       {"semicolons with decimal commas, quoted text, depth and qc in columns 3 and 4, blank last line",
        "semicolon_decimal_comma_qc_third.csv", {{0.2, 0.8}, {0.4, 1.6}}},
       {"tabs, z and qt", "tab_separated_z_qt.txt", {{0.5, 100}, {1.0, 200}}},
+      {"tabs with commas in the headings, a units row, decimal commas", "tab_separated_units_row_decimal_comma.txt",
+       {{0.2, 0.8}, {0.4, 1.6}}},
       {"blanks, z and cone", "blank_separated_cone.txt", {{0.5, 100}, {1.0, 200}}},
       {"no header line: the first line is data", "numbers_without_header.csv", {{0.5, 100}, {1.0, 200}}},
   };

@@ -22,6 +22,16 @@ std::unique_ptr<TProgramData> SandOverClayExample() {
   return TProgramData::CreateFromFile(QStringLiteral(VELTO_SOURCE_DIR "/examples/pipe_sand_over_clay_english.vt7d"), CurrentLayout);
 }
 
+// The elevation view of that example, activated once.
+struct OpenedExampleView {
+  OpenedExampleView() {
+    host.project = SandOverClayExample();
+    view.ReadProject();
+  }
+  TestHost host;
+  TDlgSideView view{host};
+};
+
 bool IsDark(QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
 bool IsWaterBlue(QRgb pixel) { return qBlue(pixel) > 150 && qRed(pixel) < 100; }
 
@@ -62,10 +72,8 @@ class ProfileViewTest : public QObject {
   // bottom (472 x 544), depths -5.25 to 105 ft over its height, so depth d lands on row
   // 28 + 544 (d + 5.25) / 110.25 and the pile axis on column 14 + 472 / 2 = 250.
   void pictureShowsTipAndWaterTableToScale() {
-    TestHost host;
-    host.project = SandOverClayExample();
-    TDlgSideView view(host);
-    view.ReadProject();
+    OpenedExampleView opened;
+    TDlgSideView& view = opened.view;
     QTemporaryDir folder;
     const QString png = folder.filePath(QStringLiteral("profile.png"));
     QString error;
@@ -94,6 +102,10 @@ class ProfileViewTest : public QObject {
     QVERIFY(text.contains("<svg"));
     QVERIFY(text.contains("Soil-Pile Profile"));
     QVERIFY(text.contains("depth= 40 - 100; Clay"));
+
+    const QString nowhere = folder.filePath(QStringLiteral("no such folder/profile.png"));
+    QVERIFY(!view.SaveImage(nowhere, QSize(500, 600), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("The picture %1 could not be written: ").arg(nowhere)), qPrintable(error));
   }
 
   void depthUnderThePointerGoesIntoTheCaption_data() {
@@ -106,12 +118,10 @@ class ProfileViewTest : public QObject {
   void depthUnderThePointerGoesIntoTheCaption() {
     QFETCH(int, row);
     QFETCH(QString, caption);
-    TestHost host;
-    host.project = SandOverClayExample();
-    TDlgSideView view(host);
+    OpenedExampleView opened;
+    TDlgSideView& view = opened.view;
     view.Canvas()->setFixedSize(500, 600);
     view.show();
-    view.ReadProject();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.Canvas()->repaint();
     QTest::mouseMove(view.Canvas(), QPoint(100, row));
@@ -119,10 +129,8 @@ class ProfileViewTest : public QObject {
   }
 
   void printsOneLandscapePage() {
-    TestHost host;
-    host.project = SandOverClayExample();
-    TDlgSideView view(host);
-    view.ReadProject();
+    OpenedExampleView opened;
+    TDlgSideView& view = opened.view;
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("profile.pdf"));
     QPrinter printer(QPrinter::HighResolution);
