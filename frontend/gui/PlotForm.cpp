@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -187,9 +186,10 @@ void TPlotForm::BuildMenu() {
     TfrmActiveLines dialog(FGraph, this);
     if (dialog.exec() == QDialog::Accepted) SetListed(dialog.Listed());
   });
-  const bool printer = !QPrinterInfo::availablePrinters().isEmpty();
-  FPlotMenu->addAction(tr("&Print..."), this, &TPlotForm::PrintClick)->setEnabled(printer);
-  FPlotMenu->addAction(tr("P&age Setup"), this, &TPlotForm::PageSetupClick)->setEnabled(printer);
+  // The print dialog always offers printing to a PDF file, so both stay enabled without an
+  // installed printer.
+  FPlotMenu->addAction(tr("&Print..."), this, &TPlotForm::PrintClick);
+  FPlotMenu->addAction(tr("P&age Setup"), this, &TPlotForm::PageSetupClick);
   FPlotMenu->addAction(tr("&Save To Disk..."), this, &TPlotForm::SaveClick);
   FCurveSeparator = FPlotMenu->addSeparator();
   connect(FPlotMenu, &QMenu::aboutToShow, this, &TPlotForm::RefreshMenu);
