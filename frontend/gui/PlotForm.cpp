@@ -230,7 +230,8 @@ void TPlotForm::RebuildLegend() {
 void TPlotForm::ResizeLegend() {
   FGraph.LegendFont = FLegend->font().pointSize() > 0 ? FLegend->font().pointSize() : FGraph.LegendFont;
   const QFontMetrics metrics(FLegend->font());
-  const int itemHeight = metrics.height() + 2;
+  // The height the list gives its rows, once it has one.
+  const int itemHeight = FLegend->count() > 0 && FLegend->sizeHintForRow(0) > 0 ? FLegend->sizeHintForRow(0) : metrics.height() + 2;
   int width = 0;
   for (int row = 0; row < FLegend->count(); ++row) {
     width = std::max(width, metrics.horizontalAdvance(FLegend->item(row)->text().remove(QStringLiteral(" *")) + QStringLiteral(" *")) +

@@ -64,23 +64,26 @@ void Shoot(TGraphPlot& graph, const QString& prefix) {
   form->resize(1000, 700);
   form->show();
   QApplication::processEvents();
-  MoveLegendToFreeCorner(*form);
-  form->grab().save(prefix + QStringLiteral(".png"));
+  auto save = [&](const char* suffix) {
+    MoveLegendToFreeCorner(*form);
+    form->grab().save(prefix + QLatin1String(suffix) + QStringLiteral(".png"));
+  };
+  save("");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(prefix + QStringLiteral(".pdf"));
   form->PrintTo(printer);
-  const TPixelRect plot = form->PlotRect();
-  form->ZoomBand(QPoint(plot.Left + 1, plot.Top + 1), QPoint((plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2));
-  QApplication::processEvents();
-  MoveLegendToFreeCorner(*form);
-  form->grab().save(prefix + QStringLiteral("-zoomed.png"));
   if (graph.LayerCount() > 0) {
     form->SetShowLayers(true);
     QApplication::processEvents();
-    form->grab().save(prefix + QStringLiteral("-layers.png"));
+    save("-layers");
     form->SetShowLayers(false);
+    QApplication::processEvents();
   }
+  const TPixelRect plot = form->PlotRect();
+  form->ZoomBand(QPoint(plot.Left + 1, plot.Top + 1), QPoint((plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2));
+  QApplication::processEvents();
+  save("-zoomed");
   form->close();
   QApplication::processEvents();
 }
