@@ -1,6 +1,7 @@
 // From Run Analysis to a painted graph: the engine on the largest profile it accepts (500
 // increments), the plot data file read into the result graphs, and the capacity graph painted
-// offscreen; and painting a graph of 87 t-z curves, whole and zoomed, as the plot window does.
+// offscreen, as a whole and by stage; and painting a graph of 87 t-z curves, whole and zoomed, as
+// the plot window does.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "BenchFiles.h"
@@ -53,6 +55,39 @@ void BM_RunReadAndPaintCapacityGraph(benchmark::State& state) {
     state.counters["curves"] = graphs.pltTotal.LineCount();
 }
 
+// The front end's two stages alone, after one run of the largest profile.
+struct AfterLargestRun {
+    AfterLargestRun() {
+        const fs::path folder = velto::bench::benchFolder() / "velto-plot-bench";
+        auto engine = velto::bench::engineFor(velto::bench::writeLargestProfile(folder / "input"), folder);
+        const QString dataFile = QString::fromStdString((folder / "bench.vt7d").string());
+        project = TProgramData::CreateFromFile(dataFile, CurrentLayout);
+        plotFile = WithExtension(dataFile, QStringLiteral(".vt7p"));
+        ran = engine->run() == 0 && ReadPlotData(plotFile, *project, graphs);
+    }
+    std::unique_ptr<TProgramData> project;
+    TResultGraphs graphs;
+    QString plotFile;
+    bool ran = false;
+};
+
+void BM_ReadPlotData(benchmark::State& state) {
+    AfterLargestRun run;
+    if (!run.ran) state.SkipWithError("the run or the reading failed");
+    for (auto _ : state) benchmark::DoNotOptimize(ReadPlotData(run.plotFile, *run.project, run.graphs));
+}
+
+void BM_PaintCapacityGraph(benchmark::State& state) {
+    AfterLargestRun run;
+    if (!run.ran) state.SkipWithError("the run or the reading failed");
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const TPlotRange view = DataRange(run.graphs.pltTotal);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        DrawGraph(painter, run.graphs.pltTotal, WindowDrawing(view));
+    }
+}
+
 // 87 t-z curves of ten points each, every one listed, as after Activate All.
 void FillTzCurves(TGraphPlot& graph) {
     graph.XOnTop = false;
@@ -81,6 +116,8 @@ void BM_PaintTzCurves(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunReadAndPaintCapacityGraph)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadPlotData)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintCapacityGraph)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PaintTzCurves)->ArgName("zoomed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
