@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QVBoxLayout>
 
 namespace velto::frontend {
@@ -185,9 +184,10 @@ void TPlotForm::BuildMenu() {
     TfrmActiveLines dialog(FGraph, this);
     if (dialog.exec() == QDialog::Accepted) SetListed(dialog.Listed());
   });
-  const bool printer = !QPrinterInfo::availablePrinters().isEmpty();
-  FPlotMenu->addAction(tr("&Print..."), this, &TPlotForm::PrintClick)->setEnabled(printer);
-  FPlotMenu->addAction(tr("P&age Setup"), this, &TPlotForm::PageSetupClick)->setEnabled(printer);
+  // The print dialog always offers printing to a PDF file, so both stay enabled without an
+  // installed printer.
+  FPlotMenu->addAction(tr("&Print..."), this, &TPlotForm::PrintClick);
+  FPlotMenu->addAction(tr("P&age Setup"), this, &TPlotForm::PageSetupClick);
   FPlotMenu->addAction(tr("&Save To Disk..."), this, &TPlotForm::SaveClick);
   FCurveSeparator = FPlotMenu->addSeparator();
   connect(FPlotMenu, &QMenu::aboutToShow, this, &TPlotForm::RefreshMenu);
@@ -228,7 +228,8 @@ void TPlotForm::RebuildLegend() {
 void TPlotForm::ResizeLegend() {
   FGraph.LegendFont = FLegend->font().pointSize() > 0 ? FLegend->font().pointSize() : FGraph.LegendFont;
   const QFontMetrics metrics(FLegend->font());
-  const int itemHeight = metrics.height() + 2;
+  // The height the list gives its rows, once it has one.
+  const int itemHeight = FLegend->count() > 0 && FLegend->sizeHintForRow(0) > 0 ? FLegend->sizeHintForRow(0) : metrics.height() + 2;
   int width = 0;
   for (int row = 0; row < FLegend->count(); ++row) {
     width = std::max(width, metrics.horizontalAdvance(FLegend->item(row)->text().remove(QStringLiteral(" *")) + QStringLiteral(" *")) +
