@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include <QFile>
 #include <QStringList>
 #include <array>
 #include <iostream>
@@ -31,6 +32,17 @@ bool parsePlotList(std::string_view text, std::vector<int>& numbers, std::string
         numbers.push_back(number);
     }
     return true;
+}
+
+// The project file's own offshore switch (the sixth value of its seventh line). velto run
+// computes with it, so the capacity curves of the plot data file follow it; the desktop program
+// reads them the same way with its Offshore Methods setting on.
+bool fileOffshoreSwitch(const QString& projectFile) {
+    QFile file(projectFile);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    for (int line = 1; line < 7 && !file.atEnd(); ++line) file.readLine();
+    const QList<QByteArray> values = file.readLine().simplified().split(' ');
+    return values.size() > 5 && values[5] == "1";
 }
 
 } // namespace
@@ -80,7 +92,9 @@ int exportCommand(std::span<const std::string_view> args) {
     }
     const QString projectFile = fileNameOf(projectArgument);
     try {
-        auto project = frontend::TProgramData::CreateFromFile(projectFile, frontend::LayoutOfFileName(projectFile));
+        const int layout = frontend::LayoutOfFileName(projectFile);
+        auto project = frontend::TProgramData::CreateFromFile(projectFile, layout, nullptr,
+                                                              layout == frontend::CurrentLayout && fileOffshoreSwitch(projectFile));
         const QString plotFile = frontend::WithExtension(projectFile, QStringLiteral(".vt7p"));
         frontend::TResultGraphs graphs;
         QString error;

@@ -3,8 +3,8 @@
 # Non-interactive and idempotent: it installs only what is missing and does nothing when all is there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          unzip poppler-utils libreoffice-calc-nogui
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libxlsxwriter-dev libminizip-dev libgtest-dev libgmock-dev libbenchmark-dev
+          xvfb xauth unzip poppler-utils libreoffice-calc-nogui fonts-liberation2
           dpkg-dev man-db desktop-file-utils shared-mime-info lintian)
 
 missing=()

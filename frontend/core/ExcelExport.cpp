@@ -1,5 +1,6 @@
 #include "ExcelExport.h"
 
+#include "ChartLegendFrame.h"
 #include "PltData.h"
 
 #include <QDir>
@@ -129,19 +130,27 @@ bool WriteWorkbook(const QString& fileName, const std::vector<const TGraphPlot*>
     if (error != nullptr) *error = QStringLiteral("The workbook %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
     return false;
   };
+  // The library's archive and the finished one, both beside the target; removed when they are
+  // left over after a failure.
   const QFileInfo target(fileName);
-  QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+  const QString pattern = target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName()));
+  QTemporaryFile written(pattern);
+  QTemporaryFile temporary(pattern);
+  if (!written.open()) return fail(written.errorString());
   if (!temporary.open()) return fail(temporary.errorString());
+  written.close();
   temporary.close();
   const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
 
-  lxw_workbook* book = workbook_new(temporaryName.constData());
+  lxw_workbook* book = workbook_new(QFile::encodeName(written.fileName()).constData());
   if (book == nullptr) return fail(QStringLiteral("the spreadsheet library could not start the file"));
   WorkbookWriter writer(book);
   writer.WriteLegend(graphs);
   for (std::size_t i = 0; i < graphs.size(); ++i) writer.WriteGraph(static_cast<int>(i) + 1, *graphs[i]);
   const lxw_error closed = workbook_close(book);
   if (closed != LXW_NO_ERROR) return fail(QString::fromUtf8(lxw_strerror(closed)));
+  QString reason;
+  if (!CopyWithFramedChartLegends(written.fileName(), temporary.fileName(), &reason)) return fail(reason);
 
   temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
   if (std::rename(temporaryName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {

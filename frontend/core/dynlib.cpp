@@ -15,8 +15,10 @@ void TDynamicLibrary::SetLibraryName(const QString& name) {
 void TDynamicLibrary::Open() {
   if (IsOpen()) return;
   FHandle = dlopen(QFile::encodeName(FLibraryName).constData(), RTLD_NOW | RTLD_LOCAL);
+  FLoadError.clear();
   if (FHandle != nullptr) return;
   const char* reason = dlerror();
+  if (reason != nullptr) FLoadError = QString::fromLocal8Bit(reason);
   // The loader names a missing file in its message; when the library itself is there, the
   // missing file is a library it depends on.
   if (!QFileInfo::exists(FLibraryName)) return;

@@ -43,6 +43,8 @@ class TDynamicLibrary {
   bool Close();
   bool IsOpen() const { return FHandle != nullptr; }
   void* Handle() const { return FHandle; }
+  // The loader's own words about the last failed Open; empty after a successful one.
+  const QString& LoadError() const { return FLoadError; }
   // Address of the exported entry, or null when the library has none; EDLLNotOpenError when
   // the library is not loaded.
   void* GetProc(const char* entryName) const;
@@ -50,6 +52,7 @@ class TDynamicLibrary {
  private:
   QString FLibraryName;
   void* FHandle = nullptr;
+  QString FLoadError;
 };
 
 }  // namespace velto::frontend

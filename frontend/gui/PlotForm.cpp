@@ -6,12 +6,12 @@
 #include "ChildWindows.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "PictureFile.h"
 #include "PlotPainter.h"
 #include "PltData.h"
 #include "SaveAttb.h"
 
 #include <QActionGroup>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -21,9 +21,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 namespace velto::frontend {
@@ -187,9 +184,10 @@ void TPlotForm::BuildMenu() {
     TfrmActiveLines dialog(FGraph, this);
     if (dialog.exec() == QDialog::Accepted) SetListed(dialog.Listed());
   });
-  const bool printer = !QPrinterInfo::availablePrinters().isEmpty();
-  FPlotMenu->addAction(tr("&Print..."), this, &TPlotForm::PrintClick)->setEnabled(printer);
-  FPlotMenu->addAction(tr("P&age Setup"), this, &TPlotForm::PageSetupClick)->setEnabled(printer);
+  // The print dialog always offers printing to a PDF file, so both stay enabled without an
+  // installed printer.
+  FPlotMenu->addAction(tr("&Print..."), this, &TPlotForm::PrintClick);
+  FPlotMenu->addAction(tr("P&age Setup"), this, &TPlotForm::PageSetupClick);
   FPlotMenu->addAction(tr("&Save To Disk..."), this, &TPlotForm::SaveClick);
   FCurveSeparator = FPlotMenu->addSeparator();
   connect(FPlotMenu, &QMenu::aboutToShow, this, &TPlotForm::RefreshMenu);
@@ -230,7 +228,8 @@ void TPlotForm::RebuildLegend() {
 void TPlotForm::ResizeLegend() {
   FGraph.LegendFont = FLegend->font().pointSize() > 0 ? FLegend->font().pointSize() : FGraph.LegendFont;
   const QFontMetrics metrics(FLegend->font());
-  const int itemHeight = metrics.height() + 2;
+  // The height the list gives its rows, once it has one.
+  const int itemHeight = FLegend->count() > 0 && FLegend->sizeHintForRow(0) > 0 ? FLegend->sizeHintForRow(0) : metrics.height() + 2;
   int width = 0;
   for (int row = 0; row < FLegend->count(); ++row) {
     width = std::max(width, metrics.horizontalAdvance(FLegend->item(row)->text().remove(QStringLiteral(" *")) + QStringLiteral(" *")) +
@@ -372,36 +371,14 @@ bool TPlotForm::SaveImage(const QString& fileName, double widthInches, double he
   drawing.View = FViewRange;
   drawing.LegendBox = FLegend->isVisible();
   drawing.LegendFraction = LegendFraction();
-  QSaveFile file(fileName);
-  auto fail = [&](const QString& reason) {
-    if (error != nullptr) *error = tr("The picture %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
-    return false;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  const QString suffix = QFileInfo(fileName).suffix().toLower();
-  if (suffix == QLatin1String("svg")) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(kScreenPixelsPerInch);
-    svg.setTitle(FGraph.Caption);
-    QPainter painter(&svg);
-    DrawGraph(painter, FGraph, drawing);
-  } else {
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return fail(tr("There is not enough memory to complete this task."));
-    {
-      QPainter painter(&image);
-      DrawGraph(painter, FGraph, drawing);
-    }
-    image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsPerInch / 0.0254)));
-    image.setDotsPerMeterY(image.dotsPerMeterX());
-    image = ReduceColors(image, colors);
-    if (!image.save(&file, suffix == QLatin1String("png") ? "PNG" : "BMP")) return fail(tr("the image could not be encoded"));
-  }
-  if (!file.commit()) return fail(file.errorString());
-  return true;
+  return WritePicture(
+      fileName, size, FGraph.Caption, kScreenPixelsPerInch, [&](QPainter& painter) { DrawGraph(painter, FGraph, drawing); },
+      [&](QImage image) {
+        image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsPerInch / 0.0254)));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        return ReduceColors(image, colors);
+      },
+      error);
 }
 
 void TPlotForm::PrintClick() {

@@ -77,6 +77,15 @@ void DrawTitles(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& 
   }
 }
 
+// A grid label: four significant digits, or as many as a whole number up to seven digits needs,
+// so that loads of 10000 kN and more read 11000 rather than 1.1E4. A value within rounding of
+// zero reads 0.
+QString TickLabel(double value, const TTickStep& step) {
+  if (std::abs(value) < step.Minor * 1e-6) return QStringLiteral("0");
+  const int integerDigits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+  return FormatGeneral(value, integerDigits > 4 && integerDigits <= 7 ? integerDigits : 4);
+}
+
 void DrawGrid(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d, const TPixelRect& plot, int F) {
   TTickStep xStep;
   TTickStep yStep;
@@ -103,7 +112,7 @@ void DrawGrid(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d,
     painter.setPen(gridPen);
     painter.drawLine(QPointF(column, plot.Top), QPointF(column, plot.Bottom));
     painter.setPen(Qt::black);
-    const QString label = FormatGeneral(std::abs(xs[i]) < xStep.Minor * 1e-6 ? 0.0 : xs[i], 4);
+    const QString label = TickLabel(xs[i], xStep);
     const double width = metrics.horizontalAdvance(label);
     if (graph.XOnTop) {
       painter.drawText(QPointF(column - width / 2, plot.Top - py / 32.0 - metrics.descent()), label);
@@ -120,7 +129,7 @@ void DrawGrid(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d,
     painter.setPen(gridPen);
     painter.drawLine(QPointF(plot.Left, row), QPointF(plot.Right, row));
     painter.setPen(Qt::black);
-    const QString label = FormatGeneral(std::abs(ys[i]) < yStep.Minor * 1e-6 ? 0.0 : ys[i], 4);
+    const QString label = TickLabel(ys[i], yStep);
     painter.save();
     painter.translate(plot.Left - px / 32.0 - metrics.descent(), row + metrics.horizontalAdvance(label) / 2);
     painter.rotate(-90);
@@ -257,7 +266,8 @@ TPlotLayout DrawGraph(QPainter& painter, const TGraphPlot& graph, const TPlotDra
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.fillRect(QRectF(d.Page.Left, d.Page.Top, d.Page.Width(), d.Page.Height()), Qt::white);
+  // The page's right and bottom edges are its last pixels, so the page is one wider and higher.
+  painter.fillRect(QRectF(d.Page.Left, d.Page.Top, d.Page.Width() + 1, d.Page.Height() + 1), Qt::white);
   if (d.Page.Width() < d.PixelsPerInchX || d.Page.Height() < d.PixelsPerInchY) {
     painter.restore();
     return layout;

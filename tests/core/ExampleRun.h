@@ -49,7 +49,8 @@ struct ExampleRun {
     names.CPTFILE = WithExtension(data, QStringLiteral(".cpt")).toStdString();
     engine.presetNames = names;
     status = engine.run();
-    project = TProgramData::CreateFromFile(data, CurrentLayout);
+    // The offshore examples are opened as with the Offshore Methods setting on.
+    project = TProgramData::CreateFromFile(data, CurrentLayout, nullptr, name.startsWith(QLatin1String("offshore_")));
     read = ReadPlotData(WithExtension(data, QStringLiteral(".vt7p")), *project, graphs, &error);
   }
 };

@@ -92,6 +92,10 @@ TEST_F(ExportFolder, CombinedPlotAloneGivesLegendDataAndChartSheets) {
   EXPECT_EQ(XmlAttributes(chart, "orientation", "val"), QStringList({"minMax", "maxMin"})) << "depth grows downward";
   EXPECT_EQ(XmlTexts(chart, "majorGridlines").size(), 2);
   EXPECT_EQ(XmlAttributes(chart, "autoTitleDeleted", "val"), QStringList({"1"})) << "no chart title";
+  const qsizetype legendStart = chart.indexOf("<c:legend>");
+  const QString chartLegend = chart.mid(legendStart, chart.indexOf("</c:legend>") - legendStart);
+  EXPECT_TRUE(chartLegend.contains(R"(<a:ln><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln>)")) << "black border";
+  EXPECT_TRUE(chartLegend.contains(R"(<c:spPr><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)")) << "white fill";
   const QStringList folderFiles = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
   EXPECT_EQ(folderFiles, QStringList({"book.xlsx"})) << "no temporary file is left behind";
 }

@@ -1,0 +1,123 @@
+#include "RunChecks.h"
+
+#include "ProgramData.h"
+#include "WordRead.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cmath>
+
+namespace velto::frontend {
+
+namespace {
+
+// Degrees to radians as the program has always converted them.
+constexpr double kRadiansPerDegree = 0.01745;
+
+QString TaperProblem(const TProgramData& p) {
+  const bool taperedType = p.IPILE == 2 || p.IPILE == 4 || p.IPILE == 5 || p.IPILE == 7;
+  if (p.METHOD[1] != 1 || !taperedType || !(p.TAPER > 0)) return {};
+  // The pile length in the unit of the diameter (in or mm).
+  const double length = p.TL * (p.IUNIT == 1 ? 12.0 : 1000.0);
+  const double tipDiameter = p.OD - 2.0 * length * std::tan(p.TAPER * kRadiansPerDegree);
+  if (tipDiameter >= 0) return {};
+  const double largestAngle = std::atan(p.OD / (2.0 * length)) / kRadiansPerDegree;
+  return QStringLiteral("Taper angle is large since it generates a negative diameter at tip of pile.\r"
+                        "Taper angle should be smaller than %1 degrees.\rPlease check input data (Pile Material Window)")
+      .arg(largestAngle, 0, 'f', 3);
+}
+
+QString SoilProblem(const TProgramData& p) {
+  const ProjectTables& tables = p.Tables();
+  for (int row = 0; row < tables.D.RowCount(); ++row) {
+    const int layer = row + 1;
+    if (tables.D.Cells(SoilColumn::Type, row).AsInteger() == Clay) {
+      const TGridTable& clay = tables.LayerData(row);
+      const bool noRemolded = clay.Cells(ClayColumn::Remolded, 0).AsFloat() == 0 && clay.Cells(ClayColumn::Remolded, 1).AsFloat() == 0;
+      const char* method = p.METHOD[7] == 1 ? "ICP/MTD" : p.METHOD[8] == 1 ? "Fugro" : p.METHOD[9] == 1 ? "UWA" : nullptr;
+      if (noRemolded && method != nullptr) {
+        return QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
+                              "while using %2 Method.\rPlease check input data (Soils/Clay Window)")
+            .arg(layer)
+            .arg(QLatin1String(method));
+      }
+    }
+    if (!(tables.D.Cells(SoilColumn::TipFactor, row).AsFloat() > 0)) {
+      return QStringLiteral("Reduction/Resistance Factor on End Bearing for layer %1 should be greater than zero.\r"
+                            "Please check input data (Soils Window)")
+          .arg(layer);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QStringList RunDataProblems(const TProgramData& project) {
+  QStringList problems;
+  if (QString taper = TaperProblem(project); !taper.isEmpty()) problems << taper;
+  if (!(project.EMOD > 0)) {
+    problems << QStringLiteral("Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
+  }
+  if (QString soil = SoilProblem(project); !soil.isEmpty()) problems << soil;
+  return problems;
+}
+
+QString WriteNamesFile(const QString& folder, const QString& dataFile) {
+  const QString fileName = QDir(folder).filePath(kNamesFileName);
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) throw EInOutError(fileName + QStringLiteral(": ") + file.errorString());
+  QTextStream out(&file);
+  // Version, the banner lines of the report header (the last is read as an integer), the files.
+  out << "2015.7.8\n"
+      << "VELTO 2015\n"
+      << "Axial capacity and load-settlement analysis of a driven pile\n"
+      << "0\n"
+      << dataFile << '\n'
+      << WithExtension(dataFile, QStringLiteral(".vt7o")) << '\n'
+      << WithExtension(dataFile, QStringLiteral(".vt7p")) << '\n'
+      << WithExtension(dataFile, QStringLiteral(".cpt")) << '\n';
+  out.flush();
+  if (!file.commit()) throw EInOutError(fileName + QStringLiteral(": ") + file.errorString());
+  return fileName;
+}
+
+QString EngineLibraryPath(const QString& programFolder) {
+  const QDir folder(programFolder);
+  const QString beside = folder.filePath(QStringLiteral("VELTO2015_DLL.so"));
+  const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral("../lib/velto/VELTO2015_DLL.so")));
+  if (!QFileInfo::exists(beside) && QFileInfo::exists(installed)) return installed;
+  return beside;
+}
+
+QString RunOutcomeMessage(int status, const QString& reportFile) {
+  if (status == 0) return RunText::kCompleted;
+  QFile file(reportFile);
+  QStringList lines;
+  if (file.open(QIODevice::ReadOnly | QIODevice::Text)) lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+  const QString seeReport = RunText::kSeeReport + reportFile;
+  if (status == 1) {
+    // The stop is the last thing the engine writes: its lines run to the end of the report.
+    QStringList reason;
+    for (const QString& line : lines) {
+      if (line.contains(QLatin1String("COMPUTATION DOES NOT PROCEED"))) {
+        reason = QStringList{line.trimmed()};
+      } else if (!reason.isEmpty() && !line.trimmed().isEmpty()) {
+        reason << line.trimmed();
+      }
+    }
+    if (reason.isEmpty()) reason << QStringLiteral("the report does not say why");
+    return RunText::kStopped + QLatin1Char('\r') + reason.join(QLatin1Char('\r')) + QLatin1Char('\r') + seeReport;
+  }
+  QString inputError;
+  for (const QString& line : lines) {
+    if (line.startsWith(QLatin1String("*** INPUT ERROR:"))) inputError = line.trimmed();
+  }
+  if (inputError.isEmpty()) inputError = QStringLiteral("the report %1 could not be written or read").arg(reportFile);
+  return RunText::kInputError + QLatin1Char('\r') + inputError + QLatin1Char('\r') + seeReport;
+}
+
+}  // namespace velto::frontend

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velto::frontend {
+
+class TProgramData;
+
+// Messages of a run, shared by the main window and its tests.
+namespace RunText {
+inline const QString kSaveFailed = QStringLiteral("An error occured during saving");
+inline const QString kNamesFailed = QStringLiteral("An error occured while writing file names");
+inline const QString kReinitialize = QStringLiteral("Attempt to reinitialize DLL");
+inline const QString kInitializeFailed = QStringLiteral("Attempt to initialize DLL failed");
+inline const QString kCompleted =
+    QStringLiteral("Computations are completed. Please, check output file for results or error messages.");
+inline const QString kStopped = QStringLiteral("The computation did not proceed:");
+inline const QString kInputError = QStringLiteral("The engine found an error in the input files:");
+inline const QString kSeeReport = QStringLiteral("Please check the output file ");
+inline const QString kRunning = QStringLiteral("Running the analysis of ");
+}  // namespace RunText
+
+// Entry of the engine library and the request code it expects.
+inline constexpr const char* kEngineEntry = "_IVELTO";
+inline constexpr int kEngineRequest = 2015;
+inline const QString kNamesFileName = QStringLiteral("names.dat");
+
+// The warnings that stop a run before the engine is called: a taper that gives a negative tip
+// diameter with FHWA, a modulus of elasticity that is not positive, and for the first soil layer
+// with a problem, a missing remolded shear strength of clay for the offshore clay methods or an
+// end-bearing reduction factor that is not positive. Empty when the project may be run.
+QStringList RunDataProblems(const TProgramData& project);
+
+// Writes names.dat into `folder`: the version, three banner lines and the project's four file
+// names. Returns the file written; raises EInOutError naming the file and the system's reason.
+QString WriteNamesFile(const QString& folder, const QString& dataFile);
+
+// The engine library beside the program, or in the library folder of an installed program.
+// Returns the first that exists, otherwise the one beside the program.
+QString EngineLibraryPath(const QString& programFolder);
+
+// What the user is told after the engine returned `status`: the completion message for 0, the
+// stop reason from the report for 1, the engine's input-error line from the report for 2.
+QString RunOutcomeMessage(int status, const QString& reportFile);
+
+}  // namespace velto::frontend

@@ -1,0 +1,51 @@
+#include "HelpWindow.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace velto::frontend {
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser(this)) {
+  setWindowTitle(QStringLiteral("VELTO 2015 Help"));
+  auto* bar = new QToolBar(this);
+  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), FBrowser, &QTextBrowser::backward);
+  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), FBrowser, &QTextBrowser::forward);
+  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), FBrowser, &QTextBrowser::home);
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(FBrowser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  connect(FBrowser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  connect(FBrowser, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = FBrowser->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("VELTO 2015 Help") : title + QStringLiteral(" - VELTO 2015 Help"));
+  });
+  // Links to other documents of the help open here; addresses on the web go to the browser.
+  FBrowser->setOpenLinks(false);
+  connect(FBrowser, &QTextBrowser::anchorClicked, this, &THelpWindow::LinkClicked);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(FBrowser);
+  resize(900, 760);
+}
+
+void THelpWindow::ShowDocument(const QString& fileName) {
+  FBrowser->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()), QTextDocument::MarkdownResource);
+}
+
+void THelpWindow::LinkClicked(const QUrl& link) {
+  const QUrl target = FBrowser->source().resolved(link);
+  if (!target.isLocalFile()) {
+    QDesktopServices::openUrl(target);
+    return;
+  }
+  const bool markdown = target.path().endsWith(QLatin1String(".md"));
+  FBrowser->setSource(target, markdown ? QTextDocument::MarkdownResource : QTextDocument::UnknownResource);
+}
+
+}  // namespace velto::frontend

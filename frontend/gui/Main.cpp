@@ -1,0 +1,165 @@
+#include "Main.h"
+
+#include "ChildWindows.h"
+#include "DataDialog.h"
+#include "HelpWindow.h"
+#include "MainText.h"
+#include "MessageBox.h"
+#include "RunChecks.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QStatusBar>
+
+namespace velto::frontend {
+
+TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), FProgramFolder(programFolder), FProject(std::make_unique<TProgramData>()) {
+  EngineLibraryFile = EngineLibraryPath(programFolder);
+  setAcceptDrops(true);
+  FMdiArea = new QMdiArea(this);
+  FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(FMdiArea);
+  connect(FMdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
+  CreateMenus();
+  CreateToolBar();
+  statusBar()->showMessage(MainText::kReady);
+  resize(1100, 760);
+}
+
+TMainForm::~TMainForm() {
+  // The child windows refer to the project; they go before it.
+  disconnect(FMdiArea, nullptr, this, nullptr);
+  for (QMdiSubWindow* window : FMdiArea->subWindowList()) delete window;
+}
+
+TDataDialog* TMainForm::DialogOf(QMdiSubWindow* window) const {
+  return window == nullptr ? nullptr : qobject_cast<TDataDialog*>(window->widget());
+}
+
+// A data dialog writes its values back when another child window becomes active, and the newly
+// active one shows the project's present values. The frame losing the focus to a message box
+// or another program changes nothing.
+void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
+  if (window == nullptr || window == FLastActive) return;
+  if (TDataDialog* left = DialogOf(FLastActive)) left->WriteProject();
+  FLastActive = window;
+  if (TDataDialog* entered = DialogOf(window)) entered->ReadProject();
+}
+
+QMdiSubWindow* TMainForm::AddChildWindow(QWidget* child) {
+  if (child == nullptr) {
+    ShowMessage(this, MessageKind::Information, MainText::kNotAvailable);
+    return nullptr;
+  }
+  child->setAttribute(Qt::WA_DeleteOnClose);
+  QMdiSubWindow* window = FMdiArea->addSubWindow(child);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  FMdiArea->setActiveSubWindow(window);
+  return window;
+}
+
+void TMainForm::OpenDialog(DialogKind kind) {
+  if (QMdiSubWindow* open = FDialogs[kind]) {
+    open->showNormal();
+    FMdiArea->setActiveSubWindow(open);
+    return;
+  }
+  TDataDialog* dialog = CreateDataDialog(kind, *this);
+  if (dialog != nullptr) dialog->ReadProject();
+  FDialogs[kind] = AddChildWindow(dialog);
+}
+
+void TMainForm::CloseDialog(DialogKind kind) {
+  // Destroyed without writing back: its values reached the project when it was last left.
+  if (QMdiSubWindow* window = FDialogs[kind]) delete window;
+}
+
+void TMainForm::RefreshDialog(DialogKind kind) {
+  if (TDataDialog* dialog = DialogOf(FDialogs[kind])) dialog->ReadProject();
+}
+
+void TMainForm::ShowGraph(TGraphPlot& graph) {
+  if (QMdiSubWindow* open = FGraphWindows[&graph]) {
+    open->showNormal();
+    FMdiArea->setActiveSubWindow(open);
+    return;
+  }
+  FGraphWindows[&graph] = AddChildWindow(CreatePlotWindow(graph, *this));
+}
+
+void TMainForm::EditTable(TGridTable& table) {
+  if (QMdiSubWindow* open = FTableWindows[&table]) {
+    open->showNormal();
+    FMdiArea->setActiveSubWindow(open);
+    return;
+  }
+  FTableWindows[&table] = AddChildWindow(CreateTableForm(table, *this));
+}
+
+void TMainForm::CommitActiveDialog() {
+  if (TDataDialog* dialog = DialogOf(FLastActive)) dialog->WriteProject();
+}
+
+void TMainForm::CloseAllDialogs() {
+  for (QMdiSubWindow* window : FMdiArea->subWindowList()) window->close();
+}
+
+void TMainForm::UpdateSectionCommands() {
+  const bool circular = FProject->ICIRCULAR;
+  for (const char* name : {"PileProperties1", "SpeedButton14"}) findChild<QAction*>(QLatin1String(name))->setEnabled(circular);
+  for (const char* name : {"SoilParameters1", "SpeedButton15"}) findChild<QAction*>(QLatin1String(name))->setEnabled(!circular);
+  CloseDialog(circular ? DialogKind::NoncircularSection : DialogKind::CircularSection);
+}
+
+void TMainForm::VisibleOffshoreColumns() {
+  FProject->Tables().VisibleOffshoreColumns(FProject->IOFFSH, FProject->ITZMETH);
+  RefreshDialog(DialogKind::SoilLayers);
+}
+
+void TMainForm::CheckSpeedButtons() {
+  const bool enabled = FResultsLoaded && QFileInfo::exists(WithExtension(FProject->DATAFILE, QStringLiteral(".vt7p")));
+  for (QAction* button : FResultButtons) button->setEnabled(enabled);
+}
+
+bool TMainForm::IsModified() const { return FProject->IsModified(); }
+
+void TMainForm::SetModified(bool modified) { FProject->SetModified(modified); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  CommitActiveDialog();
+  if (!CanCloseProject()) {
+    event->ignore();
+    return;
+  }
+  UpdateRegistry();
+  CloseAllDialogs();
+  if (FHelpWindow) FHelpWindow->close();
+  event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (!urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  if (!CanCloseProject()) return;
+  const QString fileName = urls.front().toLocalFile();
+  QDir::setCurrent(QFileInfo(fileName).absolutePath());
+  OpenByName(fileName);
+  UpdateSectionCommands();
+}
+
+}  // namespace velto::frontend

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "ProgramData.h"
+#include "ProjectHost.h"
+#include "RecentFiles.h"
+#include "ResultGraphs.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace velto::frontend {
+
+class TDataDialog;
+class THelpWindow;
+
+// The main window of the desktop program: a frame whose menus and tool bar hold every command and
+// inside which the data dialogs, table editors and graph windows open as child windows. It holds
+// the one project, the result graphs of its last run, and the user's settings.
+class TMainForm : public QMainWindow, public TProjectHost {
+  Q_OBJECT
+
+ public:
+  // `programFolder` is where the engine library and the documents are looked up.
+  explicit TMainForm(const QString& programFolder, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Reads the settings and opens the project named by `argument` (".vt7d" is added to a name
+  // without an extension), or starts a new project when there is none.
+  void Start(const QString& argument);
+
+  // The child windows' view of the main window.
+  TProgramData& Project() override { return *FProject; }
+  bool OffshoreMode() const override { return FOffshoreMode; }
+  void OpenDialog(DialogKind kind) override;
+  void ShowGraph(TGraphPlot& graph) override;
+  void OpenInTextEditor(const QString& fileName) override;
+  QString WordProcessor() const override { return FWordProcessor; }
+  void SetWordProcessor(const QString& command) override { FWordProcessor = command; }
+  void UpdateSectionCommands() override;
+  void VisibleOffshoreColumns() override;
+  void EditTable(TGridTable& table) override;
+  void RefreshDialog(DialogKind kind) override;
+
+  // File commands. FileSaveClick returns whether the project was written.
+  void FileNewClick();
+  void FileOpenClick();
+  bool FileSaveClick();
+  void FileSaveAsClick();
+  // True when the project may be discarded, after asking whether to save a modified one.
+  bool CanCloseProject();
+  // Replaces the project by the file's content and reads its results; false when the file could
+  // not be read (the previous project stays).
+  bool OpenFileName(const QString& fileName, int version);
+  // Opens a ".vt7d" or ".vt6d" file by its name; other names are not opened.
+  bool OpenByName(const QString& fileName);
+
+  // Saves, checks and runs the project with the engine, then reads its results.
+  void CompRunClick();
+
+  void CommitActiveDialog();
+  void CloseAllDialogs();
+  void CheckSpeedButtons();
+  bool IsModified() const;
+  void SetModified(bool modified);
+  void UpdateRegistry();
+  void UpdatePrevFile(const QString& fileName);
+  void SetOffshoreMode(bool on);
+
+  bool ResultsLoaded() const { return FResultsLoaded; }
+  const TRecentFiles& RecentFiles() const { return FRecentFiles; }
+  TResultGraphs& ResultGraphs() { return FGraphs; }
+  QMdiArea* MdiArea() const { return FMdiArea; }
+  const QString& ProgramFolder() const { return FProgramFolder; }
+  // The engine library a run loads; tests point it at a library that is missing or broken.
+  QString EngineLibraryFile;
+  // The address of the update page, from the settings.
+  QString UpdatePage;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // MainMenus.cpp
+  void CreateMenus();
+  void CreateToolBar();
+  QAction* AddAction(QMenu* menu, const char* objectName, const QString& text, std::function<void()> handler);
+  void UpdateFileMenu();
+  void UpdateComputationMenu();
+  void UpdateGraphicsMenu();
+  void UpdateWindowMenu();
+  void UpdateOptionsMenu();
+  void ArrangeIcons();
+  void UnitsClick(int units);
+  void ShowResultGraph(int index);
+  void ExporExcelClick();
+
+  // MainFiles.cpp
+  void ReadSettings();
+  void NewProject();
+  bool SaveProject();
+  void LoadResults();
+  void UpdateCaption();
+  void OpenRecentFile(int index);
+
+  // MainRun.cpp
+  void RunEngine(const QString& dataFile);
+
+  // MainHelp.cpp
+  void CompInputClick();
+  void CompKernelClick();
+  void CompOutputClick();
+  void EditGRLWeapDataFile1Click();
+  void ShowDocument(const QString& fileName);
+  void HelpContentsClick();
+  void UserManual1Click();
+  void TechnicalManual1Click();
+  void HelpAboutClick();
+  void CheckforUpdates1Click();
+
+  // Main.cpp
+  QMdiSubWindow* AddChildWindow(QWidget* child);
+  void SubWindowActivated(QMdiSubWindow* window);
+  TDataDialog* DialogOf(QMdiSubWindow* window) const;
+  void CloseDialog(DialogKind kind);
+
+  QString FProgramFolder;
+  std::unique_ptr<TProgramData> FProject;
+  TResultGraphs FGraphs;
+  TRecentFiles FRecentFiles;
+  QString FWordProcessor;
+  bool FResultsLoaded = false;
+  bool FSaveSucceeded = true;
+  bool FOffshoreMode = false;
+  bool FEngineLoaded = false;
+
+  QMdiArea* FMdiArea = nullptr;
+  QPointer<QMdiSubWindow> FLastActive;
+  std::map<DialogKind, QPointer<QMdiSubWindow>> FDialogs;
+  std::map<const TGraphPlot*, QPointer<QMdiSubWindow>> FGraphWindows;
+  std::map<const TGridTable*, QPointer<QMdiSubWindow>> FTableWindows;
+  QPointer<THelpWindow> FHelpWindow;
+  QMenu* FFileMenu = nullptr;
+  QMenu* FWindowMenu = nullptr;
+  QActionGroup* FUnitsGroup = nullptr;
+  std::vector<QAction*> FRecentActions;
+  QAction* FRecentSeparator = nullptr;
+  std::vector<QAction*> FGraphActions;  // the ten graphs, then the export
+  std::vector<QAction*> FResultButtons;  // the four result tool buttons
+};
+
+}  // namespace velto::frontend

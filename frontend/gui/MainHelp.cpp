@@ -1,0 +1,77 @@
+// The text editor, the help window with the two manuals, the about box and the update page.
+
+#include "Main.h"
+
+#include "HelpWindow.h"
+#include "MainText.h"
+#include "MessageBox.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QUrl>
+
+namespace velto::frontend {
+
+namespace {
+
+const QString kUserGuide = QStringLiteral("user-guide.md");
+const QString kTechnicalManual = QStringLiteral("technical-manual.md");
+
+}  // namespace
+
+// The editor command (quoted by the user when its path holds blanks) with the file name added.
+void TMainForm::OpenInTextEditor(const QString& fileName) {
+  QStringList arguments = QProcess::splitCommand(FWordProcessor);
+  if (arguments.isEmpty() || !QProcess::startDetached(arguments.takeFirst(), arguments << fileName)) {
+    ShowMessage(this, MessageKind::Information, MainText::kEditorFailed);
+  }
+}
+
+void TMainForm::CompInputClick() { OpenInTextEditor(FProject->DATAFILE); }
+void TMainForm::CompKernelClick() { OpenInTextEditor(WithExtension(FProject->DATAFILE, QStringLiteral(".vt7r"))); }
+void TMainForm::CompOutputClick() { OpenInTextEditor(WithExtension(FProject->DATAFILE, QStringLiteral(".vt7o"))); }
+void TMainForm::EditGRLWeapDataFile1Click() { OpenInTextEditor(WithExtension(FProject->DATAFILE, QStringLiteral(".gwi"))); }
+
+void TMainForm::ShowDocument(const QString& fileName) {
+  const QString path = QDir::cleanPath(QDir(FProgramFolder).filePath(QStringLiteral("../share/velto/docs/") + fileName));
+  if (!QFileInfo::exists(path)) {
+    ShowMessage(this, MessageKind::Information, MainText::kDocumentMissing + path);
+    return;
+  }
+  if (!FHelpWindow) FHelpWindow = new THelpWindow(this);
+  FHelpWindow->ShowDocument(path);
+  FHelpWindow->show();
+  FHelpWindow->raise();
+  FHelpWindow->activateWindow();
+}
+
+// The user guide begins with the contents of the whole help.
+void TMainForm::HelpContentsClick() { ShowDocument(kUserGuide); }
+void TMainForm::UserManual1Click() { ShowDocument(kUserGuide); }
+void TMainForm::TechnicalManual1Click() { ShowDocument(kTechnicalManual); }
+
+void TMainForm::HelpAboutClick() {
+  ShowMessage(this, MessageKind::Information,
+              QStringLiteral("VELTO %1\r\rAxial capacity and load-settlement analysis of one driven pile.\r"
+                             "The engine %2 computes; this program prepares the data and shows the results.")
+                  .arg(QStringLiteral(VELTO_VERSION), QFileInfo(EngineLibraryFile).fileName()));
+}
+
+// The update page of the server kept in the settings, asked with the program's name, version and
+// today's date.
+void TMainForm::CheckforUpdates1Click() {
+  if (UpdatePage.trimmed().isEmpty()) {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvek"), QStringLiteral("VELTO"));
+    ShowMessage(this, MessageKind::Information, MainText::kNoUpdatePage + settings.fileName());
+    return;
+  }
+  const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
+  const QString address = UpdatePage.trimmed() + QStringLiteral("/checkupdates/check/check.php?VELTO;2015.7.8;") + today + QLatin1Char(';') + today;
+  QDesktopServices::openUrl(QUrl(address));
+}
+
+}  // namespace velto::frontend

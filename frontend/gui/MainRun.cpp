@@ -1,0 +1,134 @@
+// Run Analysis: saves and checks the project, runs the engine library once on it, tells the user
+// how the run ended, and reads the results.
+
+#include "Main.h"
+
+#include "MessageBox.h"
+#include "RunChecks.h"
+#include "WordRead.h"
+#include "dynlib.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <clocale>
+#include <cstdint>
+#include <string>
+
+namespace velto::frontend {
+
+namespace {
+
+// Numbers cross to the engine with "." whatever the user's settings; the user's numeric locale,
+// the current folder and the cursor come back however the run ends.
+class TRunSurroundings {
+ public:
+  explicit TRunSurroundings(const QString& runFolder)
+      : FNumericLocale(std::setlocale(LC_NUMERIC, nullptr)), FFolder(QDir::currentPath()) {
+    std::setlocale(LC_NUMERIC, "C");
+    QDir::setCurrent(runFolder);
+  }
+  ~TRunSurroundings() {
+    std::setlocale(LC_NUMERIC, FNumericLocale.c_str());
+    QDir::setCurrent(FFolder);
+  }
+  TRunSurroundings(const TRunSurroundings&) = delete;
+  TRunSurroundings& operator=(const TRunSurroundings&) = delete;
+
+ private:
+  std::string FNumericLocale;
+  QString FFolder;
+};
+
+class TBusyCursor {
+ public:
+  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+using EngineEntry = int32_t (*)(int32_t);
+
+}  // namespace
+
+void TMainForm::CompRunClick() {
+  FSaveSucceeded = true;
+  try {
+    SaveProject();
+  } catch (const EInOutError& error) {
+    ShowMessage(this, MessageKind::Warning, RunText::kSaveFailed + QLatin1Char('\r') + error.Message());
+  }
+  if (!FSaveSucceeded || FProject->DATAFILE == kNewProjectName) return;
+  const QStringList problems = RunDataProblems(*FProject);
+  for (const QString& problem : problems) ShowMessage(this, MessageKind::Warning, problem);
+  if (!problems.isEmpty()) return;
+  if (FEngineLoaded) {
+    ShowMessage(this, MessageKind::Information, RunText::kReinitialize);
+    return;
+  }
+
+  const QString dataFile = FProject->DATAFILE;
+  const QString runFolder = QFileInfo(dataFile).absolutePath();
+  TRunSurroundings surroundings(runFolder);
+  QString namesFile;
+  try {
+    namesFile = WriteNamesFile(runFolder, dataFile);
+  } catch (const EInOutError& error) {
+    // Without its file list the engine would ask for the names on the console.
+    ShowMessage(this, MessageKind::Warning, RunText::kNamesFailed + QLatin1Char('\r') + error.Message());
+    return;
+  }
+  RunEngine(dataFile);
+  QFile::remove(namesFile);
+  CheckSpeedButtons();
+}
+
+// Loads the engine, calls it once and unloads it; shows how the run ended and reads the results.
+void TMainForm::RunEngine(const QString& dataFile) {
+  TDynamicLibrary library;
+  library.SetLibraryName(EngineLibraryFile);
+  EngineEntry entry = nullptr;
+  QString reason;
+  try {
+    library.Open();
+    entry = reinterpret_cast<EngineEntry>(library.GetProc(kEngineEntry));
+    if (entry == nullptr) reason = QStringLiteral("The library has no entry %1.").arg(QLatin1String(kEngineEntry));
+  } catch (const EDLLError& error) {
+    reason = library.LoadError().isEmpty() ? QString::fromLocal8Bit(error.what()) : library.LoadError();
+  }
+  if (entry == nullptr) {
+    ShowMessage(this, MessageKind::Information, RunText::kInitializeFailed + QLatin1Char('\r') + EngineLibraryFile + QLatin1Char('\r') + reason);
+    return;
+  }
+
+  FEngineLoaded = true;
+  int status = 0;
+  {
+    TBusyCursor busy;
+    statusBar()->showMessage(RunText::kRunning + dataFile);
+    statusBar()->repaint();
+    status = entry(kEngineRequest);
+  }
+  library.Close();
+  FEngineLoaded = false;
+  statusBar()->showMessage(QStringLiteral("Run finished: ") + dataFile);
+
+  CloseAllDialogs();
+  const QString message = RunOutcomeMessage(status, WithExtension(dataFile, QStringLiteral(".vt7o")));
+  ShowMessage(this, status == 0 ? MessageKind::Information : MessageKind::Warning, message);
+  // A stopped run leaves no results worth showing: the engine has replaced the plot data file.
+  FResultsLoaded = false;
+  if (status == 0) LoadResults();
+  if (FResultsLoaded) {
+    try {
+      FProject->WriteWaveEquationFile();
+    } catch (const EInOutError& error) {
+      ShowMessage(this, MessageKind::Warning, error.Message());
+    }
+  }
+}
+
+}  // namespace velto::frontend

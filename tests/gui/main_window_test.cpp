@@ -1,0 +1,313 @@
+// The main window's File commands, recent-file list, settings, start-up and enabling rules.
+#include "MainWindowFixture.h"
+#include "MainText.h"
+#include "RecentFiles.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenu>
+
+using namespace velto::frontend;
+
+namespace {
+
+const QString kExample = QStringLiteral("pipe_sand_over_clay_english");
+
+QStringList RecentNames(const TRecentFiles& recent) {
+  QStringList names;
+  for (int i = 0; i < recent.Count(); ++i) names << recent.At(i);
+  return names;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void recentList_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("changed");
+    const QStringList ten = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    QTest::newRow("first entry again: nothing moves") << QStringList{"a", "b"} << "a" << QStringList{"a", "b"} << false;
+    QTest::newRow("third entry moves to the top") << QStringList{"a", "b", "c", "d"} << "c" << QStringList{"c", "a", "b", "d"} << true;
+    QTest::newRow("new name on an empty list") << QStringList{} << "a" << QStringList{"a"} << true;
+    QTest::newRow("eleventh name drops the oldest") << ten << "k" << QStringList{"k", "a", "b", "c", "d", "e", "f", "g", "h", "i"} << true;
+    QTest::newRow("last of ten moves to the top") << ten << "j" << QStringList{"j", "a", "b", "c", "d", "e", "f", "g", "h", "i"} << true;
+    QTest::newRow("names compare exactly") << QStringList{"a"} << "A" << QStringList{"A", "a"} << true;
+  }
+
+  void recentList() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, after);
+    QFETCH(bool, changed);
+    TRecentFiles recent;
+    recent.Assign(before);
+    QCOMPARE(recent.Put(opened), changed);
+    QCOMPARE(RecentNames(recent), after);
+  }
+
+  void recentMenuText() {
+    TRecentFiles recent;
+    recent.Assign({"/work/piles/pile.vt7d", "/other/R&D.vt7d"});
+    QCOMPARE(recent.MenuText(0, "/work/piles"), QStringLiteral("&1 pile.vt7d"));
+    QCOMPARE(recent.MenuText(0, "/work"), QStringLiteral("&1 piles/pile.vt7d"));
+    QCOMPARE(recent.MenuText(1, "/work/piles"), QStringLiteral("&2 /other/R&&D.vt7d"));
+  }
+
+  // Opening files fills the list, keeps it in the settings, and a later session reads it back.
+  void recentFilesKeptInSettings() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    QStringList opened;
+    for (const char* name : {"one", "two", "three"}) opened.prepend(f.CopyExample(kExample, name));
+    for (int i = 2; i >= 0; --i) QVERIFY(f.window->OpenByName(opened[i]));
+    QCOMPARE(RecentNames(f.window->RecentFiles()), opened);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Torvek", "VELTO");
+    settings.beginGroup("2015.7.8");
+    QCOMPARE(settings.value("File1").toString(), opened[0]);
+    QCOMPARE(settings.value("File3").toString(), opened[2]);
+    QCOMPARE(settings.value("File4").toString(), QString());
+
+    TMainForm later(QStringLiteral(VELTO_BIN_DIR));
+    later.Start(QString());
+    QCOMPARE(RecentNames(later.RecentFiles()), opened);
+    QCOMPARE(later.Project().DATAFILE, kNewProjectName);
+    QCOMPARE(later.WordProcessor(), QStringLiteral("xdg-open"));
+  }
+
+  void unreadableSettingsGiveDefaults() {
+    MainWindowFixture f;
+    // A folder where the settings file should be: nothing can be read from it.
+    QVERIFY(QDir().mkpath(f.folder.filePath("settings/Torvek/VELTO.ini")));
+    f.window->Start(QString());
+    QCOMPARE(f.window->WordProcessor(), QStringLiteral("xdg-open"));
+    QCOMPARE(f.window->RecentFiles().Count(), 0);
+  }
+
+  // The start-up argument: a name without an extension gets ".vt7d"; a missing file gives a new
+  // project.
+  void startupArgument_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("name without extension") << "pile" << "VELTO 2015.7.8 - Pile.vt7d";
+    QTest::newRow("full name") << "pile.vt7d" << "VELTO 2015.7.8 - Pile.vt7d";
+    QTest::newRow("file that does not exist") << "nothing" << "VELTO 2015.7.8 - NewVELTO.vt7d";
+  }
+
+  void startupArgument() {
+    QFETCH(QString, argument);
+    QFETCH(QString, caption);
+    MainWindowFixture f;
+    f.CopyExample(kExample, "pile");
+    f.window->Start(f.folder.filePath(argument));
+    QCOMPARE(f.window->windowTitle(), caption);
+    QCOMPARE(f.messages.texts, QStringList());
+  }
+
+  // File New and the question about unsaved changes.
+  void newAsksAboutChanges_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("saveDialogs");
+    QTest::newRow("Cancel keeps the project") << int(MessageAnswer::Cancel) << false << 0;
+    QTest::newRow("No discards it") << int(MessageAnswer::No) << true << 0;
+    QTest::newRow("Yes on a never-saved project, Save As cancelled: kept") << int(MessageAnswer::Yes) << false << 1;
+  }
+
+  void newAsksAboutChanges() {
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(int, saveDialogs);
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.window->Project().TITLE = "Changed";
+    f.window->SetModified(true);
+    f.messages.answers.push_back(MessageAnswer(answer));
+    f.window->FileNewClick();
+    QCOMPARE(f.messages.texts, QStringList{MainText::kSaveQuestion});
+    QCOMPARE(f.window->Project().TITLE == QLatin1String("Changed"), !replaced);
+    QCOMPARE(f.dialogs.size(), saveDialogs);
+  }
+
+  // Save As: the proposed name, a name without extension, and cancelling.
+  void saveAs() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.chosenFiles.push_back({f.folder.filePath("first"), 1});
+    QVERIFY(f.window->FileSaveClick());
+    const QString saved = f.folder.filePath("first.vt7d");
+    QCOMPARE(f.window->Project().DATAFILE, saved);
+    QVERIFY(QFileInfo::exists(saved));
+    QVERIFY(QFileInfo::exists(f.folder.filePath("first.cpt")));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("VELTO 2015.7.8 - First.vt7d"));
+    QCOMPARE(f.window->RecentFiles().Count(), 0);  // Save As does not add to the list
+    f.window->FileSaveAsClick();                   // nothing queued: cancelled
+    QCOMPARE(f.dialogs, (QStringList{"save NewVELTO.vt7d", "save " + saved}));
+    QCOMPARE(f.window->Project().DATAFILE, saved);
+    QVERIFY(!f.window->IsModified());
+  }
+
+  // A project from the previous layout is saved under a new name with the current extension.
+  void savePreviousLayoutAsksForName() {
+    MainWindowFixture f;
+    const QString old = f.folder.filePath("old.vt6d");
+    QFile::copy(VELTO_TEST_DATA_DIR "/core/previous_layout_sand_over_clay.vt6d", old);
+    f.window->Start(old);
+    QCOMPARE(f.window->Project().DATAFILE, old);
+    f.chosenFiles.push_back({f.folder.filePath("new.vt7d"), 1});
+    QVERIFY(f.window->FileSaveClick());
+    QCOMPARE(f.dialogs, QStringList{"save " + f.folder.filePath("old.vt7d")});
+    QCOMPARE(f.window->Project().DATAFILE, f.folder.filePath("new.vt7d"));
+  }
+
+  // A file that cannot be read leaves the previous project in place, with a message.
+  void failedOpenKeepsProject() {
+    MainWindowFixture f;
+    const QString good = f.CopyExample(kExample);
+    f.window->Start(good);
+    const QString bad = f.folder.filePath("bad.vt7d");
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Title\nDesigner\nJob\n1 1 x\n");
+    file.close();
+    f.chosenFiles.push_back({bad, 1});
+    f.window->FileOpenClick();
+    QCOMPARE(f.messages.texts.size(), 1);
+    QVERIFY2(f.messages.Last().contains("bad.vt7d"), qPrintable(f.messages.Last()));
+    QCOMPARE(f.window->Project().DATAFILE, good);
+    QCOMPARE(RecentNames(f.window->RecentFiles()), QStringList{good});
+  }
+
+  // Enabling rules of the section commands, the Computation items and the graphs.
+  void sectionCommands() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.window->Project().ICIRCULAR = false;
+    f.window->UpdateSectionCommands();
+    QVERIFY(!f.Action("PileProperties1")->isEnabled());
+    QVERIFY(!f.Action("SpeedButton14")->isEnabled());
+    QVERIFY(f.Action("SoilParameters1")->isEnabled());
+    QVERIFY(f.Action("SpeedButton15")->isEnabled());
+  }
+
+  void enablingBeforeAndAfterRun() {
+    MainWindowFixture f;
+    const QString dataFile = f.CopyExample(kExample);
+    f.window->Start(dataFile);
+    const char* results[] = {"uSkin", "mTotal", "mAxial", "ExporExcel", "SpeedButton16", "SpeedButton8", "SpeedButton9", "SpeedButton10"};
+    auto menuShown = [&f](const char* title) {
+      for (QMenu* menu : f.window->findChildren<QMenu*>()) {
+        if (menu->title() == QLatin1String(title)) emit menu->aboutToShow();
+      }
+    };
+    menuShown("&Graphics");
+    menuShown("&Computation");
+    for (const char* name : results) QVERIFY2(!f.Action(name)->isEnabled(), name);
+    QVERIFY(f.Action("CompInput")->isEnabled());
+    QVERIFY(!f.Action("CompOutput")->isEnabled());
+    QVERIFY(!f.Action("EditGRLWeapDataFile1")->isEnabled());
+    QVERIFY(f.Action("SpeedButton5")->isEnabled());  // View Output stays enabled
+
+    f.window->CompRunClick();
+    menuShown("&Graphics");
+    menuShown("&Computation");
+    for (const char* name : results) QVERIFY2(f.Action(name)->isEnabled(), name);
+    QCOMPARE(f.Action("Extratzcurves")->isEnabled(), f.window->Project().ITZPRINT == 1);
+    QCOMPARE(f.Action("mTip")->isEnabled(), f.window->Project().ILOAD == 0);
+    QVERIFY(f.Action("CompOutput")->isEnabled());
+    QVERIFY(f.Action("EditGRLWeapDataFile1")->isEnabled());
+    QVERIFY(!f.Action("CompKernel")->isEnabled());
+
+    // The plot data file gone: graph commands and result buttons off again.
+    QFile::remove(WithExtension(dataFile, ".vt7p"));
+    f.window->CheckSpeedButtons();
+    menuShown("&Graphics");
+    for (const char* name : results) QVERIFY2(!f.Action(name)->isEnabled(), name);
+  }
+
+  // Menus with their access keys and shortcuts, and the hints of the tool buttons.
+  void menusAndToolBar_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("New") << "FileNew" << "&New" << "Ctrl+N";
+    QTest::newRow("Open") << "FileOpen" << "&Open..." << "Ctrl+O";
+    QTest::newRow("Save") << "FileSave" << "&Save" << "Ctrl+S";
+    QTest::newRow("Save As") << "FileSaveAs" << "Save &As..." << "";
+    QTest::newRow("Exit") << "FileExit" << "E&xit" << "";
+    QTest::newRow("Run") << "CompRun" << "&Run Analysis" << "";
+    QTest::newRow("Soil layers") << "SoilLayersNew" << "Soi&l Layers" << "";
+    QTest::newRow("t-z print") << "PrintExtratz1" << "Print t-z Curves at Additional Depths " << "";
+    QTest::newRow("Export") << "ExporExcel" << "Export Plots to Excel" << "";
+    QTest::newRow("About") << "HelpAbout" << "&About..." << "";
+    QTest::newRow("button New File") << "SpeedButton2" << "New File" << "";
+    QTest::newRow("button Soil layer Data") << "SpeedButton7" << "Soil layer Data" << "";
+    QTest::newRow("button Load vs. Settlement") << "SpeedButton10" << "Load vs. Settlement" << "";
+  }
+
+  void menusAndToolBar() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    MainWindowFixture f;
+    QAction* action = f.window->findChild<QAction*>(name);
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut().toString(), shortcut);
+    if (name.startsWith("SpeedButton")) QCOMPARE(action->toolTip(), text);
+  }
+
+  // Data items open their dialog once; a second choice brings it to the front. Kinds without a
+  // window say so.
+  void dataDialogsOpenOnce() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.Action("DataTitle")->trigger();
+    f.Action("DataTitle")->trigger();
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 1);
+    f.Action("material")->trigger();
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 2);
+    QCOMPARE(f.messages.texts, QStringList());
+    f.window->CloseAllDialogs();
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 0);
+  }
+
+  void updatePageNotSet() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.Action("CheckforUpdates1")->trigger();
+    QVERIFY2(f.messages.Last().startsWith(MainText::kNoUpdatePage), qPrintable(f.messages.Last()));
+  }
+
+  void editorThatCannotStart() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.window->SetWordProcessor(f.folder.filePath("no-such-editor"));
+    f.window->OpenInTextEditor(f.folder.filePath("x.vt7o"));
+    QCOMPARE(f.messages.texts, QStringList{MainText::kEditorFailed});
+  }
+
+  // Offshore Methods is kept in the settings and sets the project's offshore switch.
+  void offshoreMode() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.Action("OffshoreMethods")->setChecked(true);
+    QCOMPARE(f.window->Project().IOFFSH, 1);
+    f.window->Project().ITZMETH = 9;
+    f.Action("OffshoreMethods")->setChecked(false);
+    QCOMPARE(f.window->Project().IOFFSH, 0);
+    QCOMPARE(f.window->Project().ITZMETH, 1);
+    f.Action("OffshoreMethods")->setChecked(true);
+    TMainForm later(QStringLiteral(VELTO_BIN_DIR));
+    later.Start(QString());
+    QVERIFY(later.OffshoreMode());
+    QCOMPARE(later.Project().IOFFSH, 1);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

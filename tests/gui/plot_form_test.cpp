@@ -1,0 +1,396 @@
+// The plot window: zoom with the mouse, coordinates in the caption, the legend and the Plot menu's
+// curve items, markers, active curves and legend names, printing to PDF and saving pictures.
+#include "ChangeActiveLines.h"
+#include "ChangeLineNames.h"
+#include "MessageRecorder.h"
+#include "PlotForm.h"
+#include "PlotPainter.h"
+#include "PltData.h"
+#include "SaveAttb.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velto::frontend;
+
+Q_DECLARE_METATYPE(velto::frontend::TPlotRange)
+
+namespace {
+
+// A graph of one straight curve from (0, 0) to (1000, 1000): both axes show 0 .. 1000.
+void FillDiagonal(TGraphPlot& graph) {
+  graph.Caption = QStringLiteral("Diagonal");
+  graph.SetLineCount(1);
+  graph.SetPointCount(2);
+  graph.Point(0, 1) = {1000, 1000};
+}
+
+// A graph of `curves` curves of two points each, named by default.
+void FillCurves(TGraphPlot& graph, int curves) {
+  graph.SetLineCount(curves);
+  graph.SetPointCount(2);
+  for (int c = 0; c < curves; ++c) graph.Point(c, 1) = {1.0 + c, 10.0};
+}
+
+QAction* FindAction(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text() == text) return action;
+    if (action->menu() != nullptr) {
+      if (QAction* inner = FindAction(action->menu(), text)) return inner;
+    }
+  }
+  return nullptr;
+}
+
+// The curve items of the Plot menu: everything after its last separator.
+QStringList CurveItems(QMenu* menu) {
+  QStringList texts;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) texts.clear();
+    else texts << action->text();
+  }
+  return texts;
+}
+
+// Window pixel of a data point for a graph with its x axis on top (y grows downward).
+QPoint PixelOf(const TPixelRect& plot, const TPlotRange& view, double x, double y) {
+  return {plot.Left + qRound((x - view.XMin) / (view.XMax - view.XMin) * plot.Width()),
+          plot.Top + qRound((y - view.YMin) / (view.YMax - view.YMin) * plot.Height())};
+}
+
+// Data coordinate of a window column for the full view 0 .. 1000.
+double DataOfColumn(const TPixelRect& plot, double column) { return (column - plot.Left) / plot.Width() * 1000; }
+double DataOfRow(const TPixelRect& plot, double row) { return (row - plot.Top) / plot.Height() * 1000; }
+
+void CompareRange(const TPlotRange& actual, const TPlotRange& expected, double tolerance) {
+  QVERIFY2(qAbs(actual.XMin - expected.XMin) <= tolerance, qPrintable(QString::number(actual.XMin)));
+  QVERIFY2(qAbs(actual.XMax - expected.XMax) <= tolerance, qPrintable(QString::number(actual.XMax)));
+  QVERIFY2(qAbs(actual.YMin - expected.YMin) <= tolerance, qPrintable(QString::number(actual.YMin)));
+  QVERIFY2(qAbs(actual.YMax - expected.YMax) <= tolerance, qPrintable(QString::number(actual.YMax)));
+}
+
+// An open plot window, laid out at its opening size.
+struct OpenWindow {
+  explicit OpenWindow(TGraphPlot& graph) : form(new TPlotForm(graph)) {
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  ~OpenWindow() { delete form; }
+  OpenWindow(const OpenWindow&) = delete;
+  OpenWindow& operator=(const OpenWindow&) = delete;
+  TPlotForm* form;
+};
+
+}  // namespace
+
+class PlotFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rubberBand_data() {
+    // Corners as offsets in pixels from the plot area's left/top edge and its centre; the
+    // expected view is worked out from the band's data corners in zoomBand().
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("fromCentre");
+    QTest::newRow("3-pixel band in the middle: 1/20 of the range around its centre") << QPoint(-1, -1) << QPoint(2, 2) << true;
+    QTest::newRow("3-pixel band at the top left corner: shifted back inside") << QPoint(0, 0) << QPoint(3, 3) << false;
+    QTest::newRow("band dragged up and left is ordered") << QPoint(200, 150) << QPoint(40, 30) << false;
+  }
+
+  void rubberBand() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, fromCentre);
+    TGraphPlot graph;
+    FillDiagonal(graph);
+    OpenWindow window(graph);
+    const TPixelRect plot = window.form->PlotRect();
+    QVERIFY(plot.Width() > 300 && plot.Height() > 200);
+    const QPoint origin = fromCentre ? QPoint((plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2) : QPoint(plot.Left, plot.Top);
+    const QPoint a = origin + from;
+    const QPoint b = origin + to;
+    QTest::mousePress(window.form->Canvas(), Qt::LeftButton, {}, a);
+    QTest::mouseMove(window.form->Canvas(), b);
+    QTest::mouseRelease(window.form->Canvas(), Qt::LeftButton, {}, b);
+
+    // Each axis: the band's data extent, or at least 50 (1/20 of 1000) around its centre, inside 0 .. 1000.
+    auto axis = [](double p, double q) {
+      double lo = std::min(p, q);
+      double hi = std::max(p, q);
+      if (hi - lo < 50) {
+        const double centre = (lo + hi) / 2;
+        lo = std::clamp(centre - 25, 0.0, 950.0);
+        hi = lo + 50;
+      }
+      return std::pair{lo, hi};
+    };
+    const auto [xLo, xHi] = axis(DataOfColumn(plot, a.x()), DataOfColumn(plot, b.x()));
+    const auto [yLo, yHi] = axis(DataOfRow(plot, a.y()), DataOfRow(plot, b.y()));
+    CompareRange(window.form->ViewRange(), {xLo, xHi, yLo, yHi}, 1e-6);
+    QCOMPARE(window.form->FullRange(), (TPlotRange{0, 1000, 0, 1000}));
+  }
+
+  void bandWithoutWidthKeepsTheView() {
+    TGraphPlot graph;
+    FillDiagonal(graph);
+    OpenWindow window(graph);
+    const TPixelRect plot = window.form->PlotRect();
+    const QPoint a(plot.Left + 50, plot.Top + 50);
+    QTest::mousePress(window.form->Canvas(), Qt::LeftButton, {}, a);
+    QTest::mouseRelease(window.form->Canvas(), Qt::LeftButton, {}, a + QPoint(0, 80));
+    QCOMPARE(window.form->ViewRange(), (TPlotRange{0, 1000, 0, 1000}));
+  }
+
+  void zoomOut_data() {
+    QTest::addColumn<TPlotRange>("view");
+    QTest::addColumn<QPointF>("click");
+    QTest::addColumn<TPlotRange>("expected");
+    QTest::newRow("more than half shown: back to the full range") << TPlotRange{0, 600, 300, 900} << QPointF(100, 800)
+                                                                   << TPlotRange{0, 1000, 0, 1000};
+    QTest::newRow("view doubles around the pointer") << TPlotRange{200, 300, 200, 300} << QPointF(250, 250)
+                                                     << TPlotRange{150, 350, 150, 350};
+    QTest::newRow("near the edge the doubled view stays inside") << TPlotRange{0, 100, 900, 1000} << QPointF(20, 980)
+                                                                 << TPlotRange{0, 200, 800, 1000};
+  }
+
+  void zoomOut() {
+    QFETCH(TPlotRange, view);
+    QFETCH(QPointF, click);
+    QFETCH(TPlotRange, expected);
+    TGraphPlot graph;
+    FillDiagonal(graph);
+    OpenWindow window(graph);
+    window.form->SetViewRange(view);
+    const TPixelRect plot = window.form->PlotRect();
+    QTest::mouseClick(window.form->Canvas(), Qt::RightButton, {}, PixelOf(plot, view, click.x(), click.y()));
+    // The pointer stands on a whole pixel: the centre may be off by one pixel's worth of data.
+    CompareRange(window.form->ViewRange(), expected, (view.XMax - view.XMin) / plot.Width() + 1e-9);
+  }
+
+  void coordinatesInTheCaption() {
+    TGraphPlot graph;
+    FillDiagonal(graph);
+    OpenWindow window(graph);
+    const TPixelRect plot = window.form->PlotRect();
+    QTest::mouseMove(window.form->Canvas(), QPoint(plot.Left, plot.Top));
+    QCOMPARE(window.form->windowTitle(), QStringLiteral("Diagonal X: 0 Y: 0"));
+    // Outside the plot area the pointer is limited to it: right of it and above it.
+    QTest::mouseMove(window.form->Canvas(), QPoint(plot.Right + 20, plot.Top - 5));
+    QCOMPARE(window.form->windowTitle(), QStringLiteral("Diagonal X: 1000 Y: 0"));
+  }
+
+  void legendListsTheFirstTwentyOfEightySevenCurves() {
+    TGraphPlot graph;
+    FillCurves(graph, 87);
+    OpenWindow window(graph);
+    TPlotLegend* legend = window.form->Legend();
+    QVERIFY(legend->isVisible());
+    QCOMPARE(legend->count(), 20);
+    QCOMPARE(legend->item(0)->text(), QStringLiteral("Curve #1 *"));
+    QCOMPARE(legend->item(19)->text(), QStringLiteral("Curve #20 *"));
+    QCOMPARE(legend->item(2)->foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(CurveItems(window.form->PlotMenu()).size(), 20);
+    QVERIFY(!graph.Curve(20).Listed);
+    // Placed at the bottom right corner of the plot area.
+    const TPixelRect plot = window.form->PlotRect();
+    const QRect box = legend->geometry();
+    QVERIFY(box.right() <= plot.Right && box.right() > plot.Right - 10);
+    QVERIFY(box.bottom() <= plot.Bottom && box.bottom() > plot.Bottom - 10);
+
+    TfrmActiveLines dialog(graph);
+    QCOMPARE(dialog.List()->item(20)->text(), QStringLiteral(" no  :    Curve #21"));
+    dialog.SetAll(true);
+    window.form->SetListed(dialog.Listed());
+    QCOMPARE(legend->count(), 87);
+    QCOMPARE(legend->item(86)->text(), QStringLiteral("Curve #87 *"));
+    QCOMPARE(legend->item(86)->foreground().color(), QColor(0, 0, 255));  // position 86: palette entry 86 mod 17 = 1
+    QCOMPARE(CurveItems(window.form->PlotMenu()).last(), QStringLiteral("Curve #87"));
+  }
+
+  void doubleClickAndMenuItemHideAndShowACurve() {
+    TGraphPlot graph;
+    FillCurves(graph, 3);
+    OpenWindow window(graph);
+    TPlotLegend* legend = window.form->Legend();
+    emit legend->itemDoubleClicked(legend->item(1));
+    QVERIFY(!graph.Curve(1).Visible);
+    QCOMPARE(legend->item(1)->text(), QStringLiteral("Curve #2"));
+    QMenu* menu = window.form->PlotMenu();
+    emit menu->aboutToShow();
+    QAction* item = FindAction(menu, QStringLiteral("Curve #2"));
+    QVERIFY(item != nullptr);
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QVERIFY(graph.Curve(1).Visible);
+    QCOMPARE(legend->item(1)->text(), QStringLiteral("Curve #2 *"));
+
+    FindAction(menu, QStringLiteral("Show &Legend"))->trigger();
+    QVERIFY(!legend->isVisible());
+    QVERIFY(!graph.ShowLegend);
+  }
+
+  void renamingTheFourthCurveWhenTheSecondIsNotListed() {
+    TGraphPlot graph;
+    FillCurves(graph, 5);
+    OpenWindow window(graph);
+    window.form->SetListed({true, false, true, true, true});
+    TfrmLineNames dialog(graph);
+    dialog.List()->setCurrentRow(3);
+    QCOMPARE(dialog.Edit()->text(), QStringLiteral("Curve #4"));
+    // The edit shows the name in the curve's legend colour: third listed curve, red.
+    QCOMPARE(dialog.Edit()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    dialog.Edit()->setText(QStringLiteral("Pile head"));
+    dialog.StoreEdit();
+    window.form->SetLineNames(dialog.Names());
+    QCOMPARE(graph.Curve(3).LineName, QStringLiteral("Pile head"));
+    QCOMPARE(window.form->Legend()->item(2)->text(), QStringLiteral("Pile head *"));
+    QCOMPARE(CurveItems(window.form->PlotMenu()), QStringList({"Curve #1", "Curve #3", "Pile head", "Curve #5"}));
+  }
+
+  void anEmptyLegendNameIsRefused() {
+    MessageRecorder messages;
+    TGraphPlot graph;
+    FillCurves(graph, 2);
+    TfrmLineNames dialog(graph);
+    dialog.Edit()->clear();
+    dialog.StoreEdit();
+    QCOMPARE(messages.Last(), QStringLiteral("The line must have a name!"));
+    QCOMPARE(dialog.Edit()->text(), QStringLiteral("Curve #1"));
+    QCOMPARE(dialog.Names().first(), QStringLiteral("Curve #1"));
+  }
+
+  void markerMenuSetsTheInterval() {
+    TGraphPlot graph;
+    FillCurves(graph, 2);
+    OpenWindow window(graph);
+    QMenu* menu = window.form->PlotMenu();
+    FindAction(menu, QStringLiteral("Every &5 Increments"))->trigger();
+    QCOMPARE(graph.Markers, 5);
+    emit menu->aboutToShow();
+    QVERIFY(FindAction(menu, QStringLiteral("Every &5 Increments"))->isChecked());
+    QVERIFY(!FindAction(menu, QStringLiteral("Every &Increment"))->isChecked());
+    FindAction(menu, QStringLiteral("&Never"))->trigger();
+    QCOMPARE(graph.Markers, 0);
+  }
+
+  void markersStandOnEveryNthPoint_data() {
+    QTest::addColumn<int>("interval");
+    QTest::newRow("never") << 0;
+    QTest::newRow("every point") << 1;
+    QTest::newRow("every third point") << 3;
+  }
+
+  // A horizontal curve of 11 points in red (third listed curve): its marker, a triangle whose
+  // left edge stands 1.5 pixels left of the point at 96 pixels per inch, leaves red ink two rows
+  // above the line only at the marked points. The grid lines are grey, so they do not count.
+  void markersStandOnEveryNthPoint() {
+    QFETCH(int, interval);
+    TGraphPlot graph;
+    graph.XOnTop = false;
+    graph.Markers = interval;
+    graph.SetLineCount(3);
+    graph.SetPointCount(11);
+    graph.Curve(0).Visible = false;
+    graph.Curve(1).Visible = false;
+    graph.Point(1, 1) = {10, 4};  // spans the axes to 0 .. 10 and 0 .. 4
+    for (int j = 0; j <= 10; ++j) graph.Point(2, j) = {double(j), 2.0};
+    QImage image(900, 500, QImage::Format_RGB32);
+    TPlotDrawing drawing;
+    drawing.Page = {0, 0, 899, 499};
+    drawing.View = {0, 10, 0, 4};
+    TPlotLayout layout;
+    {
+      QPainter painter(&image);
+      layout = DrawGraph(painter, graph, drawing);
+    }
+    auto red = [&](int column, int row) {
+      const QColor c(image.pixel(column, row));
+      return c.red() - c.green() > 60;
+    };
+    const TPixelRect& plot = layout.Plot;
+    const int row = plot.Bottom - qRound(0.5 * plot.Height());
+    const int middle = plot.Left + qRound(0.55 * plot.Width());
+    QVERIFY2(red(middle, row) || red(middle, row - 1), "the curve itself is drawn");
+    for (int j = 1; j <= 9; ++j) {
+      const int column = plot.Left + qRound(j / 10.0 * plot.Width());
+      bool ink = false;
+      for (int dx = -2; dx <= 0; ++dx) ink = ink || red(column + dx, row - 2);
+      const bool marked = interval > 0 && j % interval == 0;
+      QVERIFY2(ink == marked, qPrintable(QStringLiteral("point %1").arg(j)));
+    }
+  }
+
+  void printsOneLandscapeLetterPageToPdf() {
+    QTemporaryDir folder;
+    TGraphPlot graph;
+    FillDiagonal(graph);
+    OpenWindow window(graph);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("graph.pdf"));
+    window.form->PrintTo(printer);
+    QCOMPARE(printer.docName(), QStringLiteral("Diagonal"));
+    QFile pdf(folder.filePath("graph.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(pdf.readAll());
+    QVERIFY(text.startsWith("%PDF"));
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 1);
+    // US Letter in landscape: 11 x 8.5 inches of 72 points.
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 792(\\.0+)? 612(\\.0+)?\\]"))), "page of 792 x 612 points");
+  }
+
+  void savesPictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("bitmap") << "graph.bmp" << QByteArray("BM");
+    QTest::newRow("PNG") << "graph.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << "graph.svg" << QByteArray("<?xml");
+  }
+
+  void savesPictures() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QTemporaryDir folder;
+    TGraphPlot graph;
+    FillDiagonal(graph);
+    OpenWindow window(graph);
+    QString error;
+    const QString file = folder.filePath(name);
+    QVERIFY2(window.form->SaveImage(file, 6, 4, 72, TrueColor24, &error), qPrintable(error));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith(start));
+    if (name.endsWith("svg")) {
+      QVERIFY(bytes.contains("width=\"432\"") || bytes.contains("viewBox=\"0 0 432 288\""));
+      QVERIFY(bytes.contains("<polyline"));
+    } else {
+      // 6 x 4 inches at 72 pixels per inch.
+      const QImage image(file);
+      QCOMPARE(image.size(), QSize(432, 288));
+    }
+  }
+
+  void aPictureThatCannotBeWrittenIsNamed() {
+    QTemporaryDir folder;
+    TGraphPlot graph;
+    FillDiagonal(graph);
+    OpenWindow window(graph);
+    QString error;
+    const QString file = folder.filePath("missing folder/graph.png");
+    QVERIFY(!window.form->SaveImage(file, 6, 4, 72, TrueColor24, &error));
+    QVERIFY2(error.contains(file), qPrintable(error));
+  }
+};
+
+QTEST_MAIN(PlotFormTest)
+#include "plot_form_test.moc"
