@@ -43,7 +43,7 @@ if [[ $with_desktop == ON ]]; then
     expected+=(/usr/share/applications/velto.desktop /usr/share/mime/packages/velto.xml
                /usr/share/icons/hicolor/scalable/apps/velto.svg /usr/share/icons/hicolor/48x48/apps/velto.png)
 fi
-[[ ! -x $build/bin/VELTO7 ]] || expected+=(/usr/bin/VELTO7)
+[[ ! -x $build/bin/VELTO7 ]] || expected+=(/usr/bin/VELTO7 /usr/share/man/man1/VELTO7.1.gz)
 for path in "${expected[@]}"; do
     grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
 done

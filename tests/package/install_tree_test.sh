@@ -60,11 +60,15 @@ cp "$example.vt7d" "$example.cpt" "$root/from_build/"
 cmp -s "$example.vt7p" "$root/from_build/pipe_sand_over_clay_english.vt7p" ||
     fail "installed and build-tree runs wrote different plot data files"
 
-# --- manual page ---------------------------------------------------------------------------
+# --- manual pages --------------------------------------------------------------------------
 # Rendered as man does, with roff warnings switched on: a warning is a fault of the page.
+[[ ! -x $build/bin/VELTO7 ]] || expect_files "$prefix" share/man/man1/VELTO7.1.gz
+for page in "$prefix"/share/man/man1/*.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 > /dev/null)
+    expect_equal "roff warnings of $(basename "$page")" "$warnings" ""
+done
+# velto's page holds the usage and options of every command that velto --help lists.
 page=$prefix/share/man/man1/velto.1.gz
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 > /dev/null)
-expect_equal "roff warnings of the manual page" "$warnings" ""
 LC_ALL=C MANWIDTH=200 man -l -P cat "$page" > "$root/velto.txt" 2>&1
 commands=$(velto --help | awk '/^commands:/ { listed = 1; next } listed && /^  [a-z]/ { print $1 } listed && /^$/ { exit }')
 [[ -n $commands ]] || fail "velto --help lists no commands"
