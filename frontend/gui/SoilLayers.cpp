@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -66,13 +68,13 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
   LayerGrid->verticalHeader()->hide();
   LayerGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   LayerGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  LayerGrid->setMinimumSize(kDesignWidth, kGridHeight);
+  LayerGrid->setMinimumHeight(kGridHeight);
   LayerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   LayerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   LayerGrid->setSelectionMode(QAbstractItemView::NoSelection);
   LayerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   LayerGrid->setFocusPolicy(Qt::NoFocus);
-  LayerGrid->installEventFilter(this);
+  LayerGrid->viewport()->installEventFilter(this);
   groupLayout->addWidget(LayerGrid);
 
   ButtonAdd = new QPushButton(tr("Add Layer"), group);
@@ -128,6 +130,17 @@ void TDlgSoilLayers::ReadProject() {
                     QString::fromLatin1(project.IUNIT == 2 ? heading.si : heading.english);
   }
   LayerGrid->setHorizontalHeaderLabels(headings);
+  // The columns keep their proportions; the grid is as wide as the widest heading asks.
+  const QFontMetrics metrics = LayerGrid->horizontalHeader()->fontMetrics();
+  const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, LayerGrid->horizontalHeader());
+  double scale = 1.0;
+  for (int column = 0; column < headings.size(); ++column) {
+    int widest = 0;
+    for (const QString& line : headings[column].split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    scale = std::max(scale, double(widest + margins) / kColumnWidths[static_cast<std::size_t>(column)]);
+  }
+  LayerGrid->setMinimumWidth(static_cast<int>(kDesignWidth * scale) + LayerGrid->verticalScrollBar()->sizeHint().width() +
+                             2 * LayerGrid->frameWidth());
   BuildRows();
 }
 
@@ -172,7 +185,7 @@ void TDlgSoilLayers::WatchRow(QWidget* control, int row) {
 }
 
 bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == LayerGrid && event->type() == QEvent::Resize) {
+  if (watched == LayerGrid->viewport() && event->type() == QEvent::Resize) {
     const int width = LayerGrid->viewport()->width();
     for (int column = 0; column < static_cast<int>(kColumnWidths.size()); ++column) {
       LayerGrid->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)] * width / kDesignWidth);

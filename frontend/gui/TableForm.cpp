@@ -14,13 +14,6 @@
 #include <QVBoxLayout>
 
 namespace velto::frontend {
-namespace {
-
-// The editor first shows at most this many data rows; more scroll.
-constexpr int kInitialRows = 10;
-
-}  // namespace
-
 TTableForm::TTableForm(TGridTable& table, TProjectHost& host, QWidget* parent)
     : QWidget(parent), FTable(table), FHost(host) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -50,9 +43,11 @@ TTableForm::TTableForm(TGridTable& table, TProjectHost& host, QWidget* parent)
   layout->addLayout(buttons);
   layout->addWidget(CommentsLabel);
 
-  const QSize gridSize = Grid->SizeForRows(kInitialRows);
-  Grid->setMinimumWidth(std::min(gridSize.width(), 1000));
-  Grid->setMinimumHeight(std::min(gridSize.height(), 600));
+  const QSize gridSize = Grid->sizeHint();
+  // Within the screen: a wider table scrolls.
+  const QSize screen = this->screen() != nullptr ? this->screen()->availableSize() : QSize(1280, 800);
+  Grid->setMinimumWidth(std::min(gridSize.width(), screen.width() - 60));
+  Grid->setMinimumHeight(std::min(gridSize.height(), screen.height() / 2));
   // The help text wraps within the grid's width instead of widening the window.
   CommentsLabel->setMaximumWidth(std::max(gridSize.width(), 420));
 
