@@ -19,6 +19,7 @@ TTableForm::TTableForm(TGridTable& table, TProjectHost& host, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   FTable.FillToMinimum();
   FTable.EditorOpen = true;
+  FTable.OnDestroyed = [this] { TableDestroyed(); };
   setWindowTitle(TitleText());
 
   Grid = new TTableGrid(table, this);
@@ -61,7 +62,17 @@ TTableForm::TTableForm(TGridTable& table, TProjectHost& host, QWidget* parent)
   UpdateButtons();
 }
 
-TTableForm::~TTableForm() { FTable.EditorOpen = false; }
+TTableForm::~TTableForm() {
+  if (FTableGone) return;
+  FTable.EditorOpen = false;
+  FTable.OnDestroyed = nullptr;
+}
+
+void TTableForm::TableDestroyed() {
+  FTableGone = true;
+  Grid->Model().Detach();
+  close();
+}
 
 QString TTableForm::TitleText() const {
   return FTable.RowNumber() > 0 ? QStringLiteral("%1 %2").arg(FTable.Caption).arg(FTable.RowNumber()) : FTable.Caption;
@@ -115,7 +126,7 @@ void TTableForm::DeleteRowClick() {
 }
 
 void TTableForm::closeEvent(QCloseEvent* event) {
-  if (!Grid->CommitEdit()) {
+  if (!FTableGone && !Grid->CommitEdit()) {
     event->ignore();
     return;
   }
