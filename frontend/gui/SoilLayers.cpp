@@ -146,37 +146,51 @@ void TDlgSoilLayers::ReadProject() {
 
 void TDlgSoilLayers::BuildRows() {
   const TGridTable& layers = Host().Project().Tables().D;
-  LayerGrid->clearContents();
+  // Rows that exist keep their controls (a click that activated the dialog reaches them); rows
+  // beyond the soil table go, new rows get controls.
+  const int rowsBefore = LayerGrid->rowCount();
   LayerGrid->setRowCount(layers.RowCount());
-  for (int row = 0; row < layers.RowCount(); ++row) {
-    const QString label = tr("Layer %1").arg(row + 1);
-    LayerGrid->setItem(row, ColLayer, new QTableWidgetItem(label));
-    auto* edit = new QPushButton(tr("Edit Layer ") + QString::number(row + 1));
-    LayerGrid->setCellWidget(row, ColLayer, edit);
-    connect(edit, &QPushButton::clicked, this, [this, row] { EditLayerClick(row); });
-    WatchRow(edit, row);
-
-    const int type = layers.Cells(SoilColumn::Type, row).AsInteger();
-    auto* soilType = new QComboBox;
-    soilType->addItem(tr("Sand"), int(Sand));
-    soilType->addItem(tr("Clay"), int(Clay));
-    // A silt layer kept while silt is not offered still shows as silt rather than changing unasked.
-    if (FSiltAllowed || type == Silt) soilType->addItem(tr("Silt"), int(Silt));
-    soilType->setCurrentIndex(std::max(0, soilType->findData(type)));
-    LayerGrid->setCellWidget(row, ColType, soilType);
-    connect(soilType, &QComboBox::activated, this, [this, row] { SoilTypeChanged(row); });
-    WatchRow(soilType, row);
-
-    for (int column = ColBottom; column <= ColTipFactor; ++column) {
-      auto* field = new TDataEdit;
-      field->setText(layers.Cells(TableColumnOf(column), row).Text());
-      field->setFrame(false);
-      LayerGrid->setCellWidget(row, column, field);
-      WatchRow(field, row);
-    }
-  }
+  for (int row = rowsBefore; row < layers.RowCount(); ++row) CreateRowControls(row);
+  for (int row = 0; row < layers.RowCount(); ++row) ShowRow(row);
   SetCurrentRow(FCurrentRow);
   UpdateButtons();
+}
+
+void TDlgSoilLayers::CreateRowControls(int row) {
+  LayerGrid->setItem(row, ColLayer, new QTableWidgetItem(tr("Layer %1").arg(row + 1)));
+  auto* edit = new QPushButton(tr("Edit Layer ") + QString::number(row + 1));
+  LayerGrid->setCellWidget(row, ColLayer, edit);
+  connect(edit, &QPushButton::clicked, this, [this, row] { EditLayerClick(row); });
+  WatchRow(edit, row);
+  auto* soilType = new QComboBox;
+  LayerGrid->setCellWidget(row, ColType, soilType);
+  connect(soilType, &QComboBox::activated, this, [this, row] { SoilTypeChanged(row); });
+  WatchRow(soilType, row);
+  for (int column = ColBottom; column <= ColTipFactor; ++column) {
+    auto* field = new TDataEdit;
+    field->setFrame(false);
+    LayerGrid->setCellWidget(row, column, field);
+    WatchRow(field, row);
+  }
+}
+
+void TDlgSoilLayers::ShowRow(int row) {
+  const TGridTable& layers = Host().Project().Tables().D;
+  const int type = layers.Cells(SoilColumn::Type, row).AsInteger();
+  QComboBox* soilType = SoilType(row);
+  // A silt layer kept while silt is not offered still shows as silt rather than changing unasked.
+  const int items = FSiltAllowed || type == Silt ? 3 : 2;
+  if (soilType->count() != items) {
+    soilType->clear();
+    soilType->addItem(tr("Sand"), int(Sand));
+    soilType->addItem(tr("Clay"), int(Clay));
+    if (items == 3) soilType->addItem(tr("Silt"), int(Silt));
+  }
+  soilType->setCurrentIndex(std::max(0, soilType->findData(type)));
+  for (int column = ColBottom; column <= ColTipFactor; ++column) {
+    const QString text = layers.Cells(TableColumnOf(column), row).Text();
+    if (Field(row, column)->text() != text) Field(row, column)->setText(text);
+  }
 }
 
 void TDlgSoilLayers::WatchRow(QWidget* control, int row) {
