@@ -12,6 +12,7 @@ namespace velto::frontend {
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser(this)) {
   setWindowTitle(QStringLiteral("VELTO 2015 Help"));
   auto* bar = new QToolBar(this);
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), FBrowser, &QTextBrowser::backward);
   QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), FBrowser, &QTextBrowser::forward);
   bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), FBrowser, &QTextBrowser::home);

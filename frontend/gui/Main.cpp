@@ -6,6 +6,7 @@
 #include "MainText.h"
 #include "MessageBox.h"
 #include "RunChecks.h"
+#include "ToolIcons.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -22,6 +23,7 @@ namespace velto::frontend {
 TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), FProgramFolder(programFolder), FProject(std::make_unique<TProgramData>()) {
   EngineLibraryFile = EngineLibraryPath(programFolder);
+  setWindowIcon(MakeToolIcon(ToolIcon::SoilProfile));
   setAcceptDrops(true);
   FMdiArea = new QMdiArea(this);
   FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -62,6 +64,7 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* child) {
   child->setAttribute(Qt::WA_DeleteOnClose);
   QMdiSubWindow* window = FMdiArea->addSubWindow(child);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowIcon(windowIcon());
   window->show();
   FMdiArea->setActiveSubWindow(window);
   return window;

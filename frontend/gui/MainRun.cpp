@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <clocale>
 #include <cstdint>
@@ -99,6 +100,8 @@ void TMainForm::RunEngine(const QString& dataFile) {
   } catch (const EDLLError& error) {
     reason = library.LoadError().isEmpty() ? QString::fromLocal8Bit(error.what()) : library.LoadError();
   }
+  // The loader begins its reason with the file name, which the message gives on its own line.
+  reason.remove(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(EngineLibraryFile) + QStringLiteral(":\\s*")));
   if (entry == nullptr) {
     ShowMessage(this, MessageKind::Information, RunText::kInitializeFailed + QLatin1Char('\r') + EngineLibraryFile + QLatin1Char('\r') + reason);
     return;
