@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          unzip poppler-utils libreoffice-calc-nogui)
+          unzip poppler-utils libreoffice-calc-nogui
+          dpkg-dev man-db desktop-file-utils shared-mime-info lintian)
 
 missing=()
 for package in "${packages[@]}"; do

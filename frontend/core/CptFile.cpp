@@ -1,21 +1,12 @@
 #include "CptFile.h"
 
+#include "CptRecord.h"
 #include "NumberText.h"
 #include "ProgramData.h"
 #include "TextFile.h"
 #include "WordRead.h"
 
 namespace velto::frontend {
-
-void LabelCptGraph(TProgramData& project) {
-  TGraphPlot& graph = project.Tables().MotionInput;
-  const bool english = project.IUNIT == 1;
-  graph.Caption = QStringLiteral("CPT Profile");
-  graph.XCaption = english ? QStringLiteral("Qc, ksf") : QStringLiteral("Qc, kPa");
-  graph.YCaption = english ? QStringLiteral("Depth, ft") : QStringLiteral("Depth, m");
-  graph.SetLineCount(1);
-  graph.Curve(0).LineName = QStringLiteral("CPT Data");
-}
 
 void WriteCptFile(const TProgramData& project, const QString& fileName) {
   const TGraphPlot& graph = project.Tables().MotionInput;
@@ -35,13 +26,12 @@ void ReadCptFile(TProgramData& project, const QString& fileName) {
   }
   const int count = reader.ReadInteger();
   if (count < 0 || count > reader.LinesLeft()) reader.FailAtLastItem(QStringLiteral("The number of CPT points does not match the file."));
-  TGraphPlot& graph = project.Tables().MotionInput;
-  LabelCptGraph(project);
-  graph.SetPointCount(count);
-  for (int point = 0; point < count; ++point) {
-    graph.Point(0, point).Y = reader.ReadFloat();
-    graph.Point(0, point).X = reader.ReadFloat();
+  std::vector<TCptPoint> points(static_cast<std::size_t>(count));
+  for (TCptPoint& point : points) {
+    point.Depth = reader.ReadFloat();
+    point.Qc = reader.ReadFloat();
   }
+  FillCptGraph(project.Tables().MotionInput, points, CptProfile::ConeResistance, project.IUNIT, 1.0);
   project.NCPT = count;
 }
 

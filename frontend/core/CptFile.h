@@ -16,7 +16,4 @@ void WriteCptFile(const TProgramData& project, const QString& fileName);
 // one written in the other unit system.
 void ReadCptFile(TProgramData& project, const QString& fileName);
 
-// Sets the captions of the CPT graph for the project's unit system.
-void LabelCptGraph(TProgramData& project);
-
 }  // namespace velto::frontend

@@ -51,6 +51,9 @@ class ProjectTables {
   TGridTable TblTZDepth{Registry, 0};
   TGridTable Sectionaldata{Registry, 46};
   TGraphPlot MotionInput;
+  // The SPT blow count or undrained shear strength derived from a CPT record, shown on request;
+  // the project keeps and saves only the cone resistance of MotionInput.
+  TGraphPlot ConvertedCpt;
 
   // The tables that take part in unit switches, resets and the modified state.
   std::vector<TGridTable*> All();

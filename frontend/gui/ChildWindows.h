@@ -8,6 +8,7 @@ namespace velto::frontend {
 
 class TDataDialog;
 class TGraphPlot;
+class TGridTable;
 class TProgramData;
 class TResultGraphs;
 
@@ -16,6 +17,9 @@ class TResultGraphs;
 
 // A new data dialog of that kind, not yet shown (DataDialogs.cpp).
 TDataDialog* CreateDataDialog(DialogKind kind, TProjectHost& host);
+// A new editor window of `table`, not yet shown; null when the table has no visible column
+// (TableForm.cpp).
+QWidget* CreateTableForm(TGridTable& table, TProjectHost& host);
 // A new plot window showing `graph`, not yet shown (PlotWindows.cpp).
 QWidget* CreatePlotWindow(TGraphPlot& graph, TProjectHost& host);
 // Shows the dialog that exports result graphs to a spreadsheet workbook, modally.

@@ -1,6 +1,9 @@
 #include "ChildWindows.h"
 
+#include "CPTOptions.h"
 #include "Options.h"
+#include "PileSide.h"
+#include "SoilLayers.h"
 #include "compmeth.h"
 #include "cpilepro.h"
 #include "nPilePro.h"
@@ -17,6 +20,9 @@ TDataDialog* CreateDataDialog(DialogKind kind, TProjectHost& host) {
     case DialogKind::NoncircularSection: return new TfrmNCsection(host);
     case DialogKind::TZPrintDepths: return new TDlgTZPrint(host);
     case DialogKind::ControlOptions: return new TDlgOptions(host);
+    case DialogKind::SoilLayers: return new TDlgSoilLayers(host);
+    case DialogKind::CptData: return new TDlgInputMotion(host);
+    case DialogKind::SoilPileProfile: return new TDlgSideView(host);
     default: return nullptr;
   }
 }

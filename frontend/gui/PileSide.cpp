@@ -1,0 +1,143 @@
+#include "PileSide.h"
+
+#include "DialogFields.h"
+#include "MessageBox.h"
+#include "ProfilePainter.h"
+#include "ProgramData.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velto::frontend {
+
+namespace SideViewMessages {
+inline constexpr const char* NoSections = "One or more Pile Types does not have any sections";
+}
+
+// The drawing surface of the elevation view.
+class TProfileCanvas : public QWidget {
+ public:
+  explicit TProfileCanvas(TDlgSideView& view) : QWidget(&view), FView(view) {
+    setMouseTracking(true);
+    setMinimumSize(360, 420);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    TProfileDrawing drawing = WindowDrawing(size());
+    drawing.Background = palette().window().color();
+    drawing.PileColor = palette().windowText().color();
+    FView.FView = DrawSoilPileProfile(painter, FView.FProfile, drawing);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override { FView.ShowDepthAt(event->position().toPoint()); }
+
+ private:
+  TDlgSideView& FView;
+};
+
+TDlgSideView::TDlgSideView(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
+  setWindowTitle(tr("Elevation View"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(tr("Pile Geometry"), this));
+  FCanvas = new TProfileCanvas(*this);
+  layout->addWidget(FCanvas, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* print = new QPushButton(tr("&Print..."), this);
+  auto* save = new QPushButton(tr("Save &Picture..."), this);
+  buttons->addWidget(print);
+  buttons->addWidget(save);
+  buttons->addStretch(1);
+  buttons->addWidget(CloseButton(this));
+  layout->addLayout(buttons);
+  connect(print, &QPushButton::clicked, this, &TDlgSideView::PrintClick);
+  connect(save, &QPushButton::clicked, this, &TDlgSideView::SaveClick);
+}
+
+void TDlgSideView::ReadProject() {
+  FProfile = BuildSoilPileProfile(Host().Project());
+  if (!(FProfile.PileWidth > 0.0)) {
+    FView.reset();
+    ShowMessage(this, MessageKind::Warning, QString::fromLatin1(SideViewMessages::NoSections));
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  FCanvas->update();
+}
+
+void TDlgSideView::ShowDepthAt(const QPoint& pixel) {
+  if (!FView) return;
+  const TProfileDrawing drawing = WindowDrawing(FCanvas->size());
+  const double depth = PixelToWorld(pixel.y() - drawing.Area.top(), FView->YMin, FView->YMax, drawing.Area.height());
+  setWindowTitle(QStringLiteral("  Depth: %1").arg(depth, 0, 'f', 1));
+}
+
+void TDlgSideView::PrintTo(QPrinter& printer) const {
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(QStringLiteral("Soil-Pile Profile"));
+  QPainter painter(&printer);
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  DrawSoilPileProfile(painter, FProfile, PageDrawing(QRect(QPoint(0, 0), page.size()), printer.resolution()));
+}
+
+bool TDlgSideView::SaveImage(const QString& fileName, const QSize& size, QString* error) const {
+  QSaveFile file(fileName);
+  auto fail = [&](const QString& reason) {
+    if (error != nullptr) *error = tr("The picture %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  const TProfileDrawing drawing = WindowDrawing(size);
+  if (QFileInfo(fileName).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("Soil-Pile Profile"));
+    QPainter painter(&svg);
+    DrawSoilPileProfile(painter, FProfile, drawing);
+  } else {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return fail(tr("There is not enough memory to complete this task."));
+    {
+      QPainter painter(&image);
+      DrawSoilPileProfile(painter, FProfile, drawing);
+    }
+    if (!image.save(&file, "PNG")) return fail(tr("the image could not be encoded"));
+  }
+  if (!file.commit()) return fail(file.errorString());
+  return true;
+}
+
+void TDlgSideView::PrintClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintTo(printer);
+}
+
+void TDlgSideView::SaveClick() {
+  QString filter = tr("PNG image (*.png)");
+  QString fileName = QFileDialog::getSaveFileName(this, tr("Save Picture"), QStringLiteral("Soil-Pile Profile.png"),
+                                                  tr("PNG image (*.png);;SVG drawing (*.svg)"), &filter);
+  if (fileName.isEmpty()) return;
+  if (QFileInfo(fileName).suffix().isEmpty()) fileName += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+  QString error;
+  if (!SaveImage(fileName, FCanvas->size(), &error)) ShowMessage(this, MessageKind::Warning, error);
+}
+
+}  // namespace velto::frontend

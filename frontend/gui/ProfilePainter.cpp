@@ -1,0 +1,174 @@
+#include "ProfilePainter.h"
+
+#include "NumberText.h"
+#include "ProjectTables.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+namespace velto::frontend {
+namespace {
+
+// Pixel height of the label text in a window: the 14-pixel window font at 96 pixels per inch.
+constexpr int kWindowTextHeight = 14;
+constexpr int kWindowPixelsPerInch = 96;
+
+QFont LabelFont(int pixelHeight) {
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setPixelSize(std::max(1, pixelHeight));
+  return font;
+}
+
+QColor SoilColor(int soilType) {
+  switch (soilType) {
+    case Sand: return {246, 228, 166};
+    case Clay: return {200, 170, 140};
+    case Silt: return {214, 210, 176};
+    default: return {225, 225, 225};
+  }
+}
+
+// Fills the band of one layer with its soil colour and the hatching engineers draw for it: dots
+// for sand, diagonal lines for clay, short dashes for silt; `spacing` is the pattern's pitch.
+void HatchLayer(QPainter& painter, const QRect& band, int soilType, int spacing) {
+  painter.fillRect(band, SoilColor(soilType));
+  painter.save();
+  painter.setClipRect(band);
+  const QColor ink = SoilColor(soilType).darker(175);
+  painter.setPen(QPen(ink, std::max(1, spacing / 10)));
+  painter.setBrush(ink);
+  const int right = band.right() + spacing;
+  // The pattern is anchored to the page, so bands of one soil type line up across boundaries.
+  const int firstColumn = (band.left() / spacing - 1) * spacing;
+  const int firstRow = (band.top() / spacing - 1) * spacing;
+  for (int y = firstRow, row = 0; y <= band.bottom() + spacing; y += spacing, ++row) {
+    const int shift = (row % 2) * spacing / 2;
+    switch (soilType) {
+      case Sand: {
+        const int radius = std::max(1, spacing / 9);
+        for (int x = firstColumn + shift; x <= right; x += spacing) painter.drawEllipse(QPoint(x, y), radius, radius);
+        break;
+      }
+      case Clay:
+        for (int x = firstColumn; x <= right; x += spacing) painter.drawLine(x, y + spacing, x + spacing, y);
+        break;
+      case Silt:
+        for (int x = firstColumn + shift; x <= right; x += spacing) painter.drawLine(x, y, x + spacing / 2, y);
+        break;
+      default: break;
+    }
+  }
+  painter.restore();
+}
+
+// Writes `text` with its top left corner at `corner` on a pale box, so it stays legible over the
+// hatching.
+void DrawLabel(QPainter& painter, const QPoint& corner, const QString& text) {
+  const QFontMetrics metrics(painter.font());
+  const QRect box(corner, QSize(metrics.horizontalAdvance(text) + metrics.height() / 2, metrics.height()));
+  painter.fillRect(box, QColor(255, 255, 255, 210));
+  painter.drawText(box, Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+TProfileDrawing WindowDrawing(const QSize& size) {
+  TProfileDrawing drawing;
+  drawing.Page = QRect(QPoint(0, 0), size);
+  drawing.TextHeight = kWindowTextHeight;
+  // Room above for the head label and below for the tip, a little at the sides.
+  drawing.Area = drawing.Page.adjusted(kWindowTextHeight, 2 * kWindowTextHeight, -kWindowTextHeight, -2 * kWindowTextHeight);
+  drawing.LabelX = drawing.Area.left() + kWindowTextHeight / 2;
+  return drawing;
+}
+
+TProfileDrawing PageDrawing(const QRect& page, int pixelsPerInchY) {
+  TProfileDrawing drawing;
+  drawing.Page = page;
+  drawing.Area = QRect(page.left() + page.width() / 10, page.top() + page.height() / 10, page.width() * 8 / 10, page.height() * 8 / 10);
+  drawing.LabelX = page.left() + page.width() * 15 / 100;
+  drawing.TextHeight = kWindowTextHeight * pixelsPerInchY / kWindowPixelsPerInch;
+  return drawing;
+}
+
+QPoint ProfilePixel(const TProfileDrawing& drawing, const TWorldWindow& view, double x, double depth) {
+  return {drawing.Area.left() + WorldToPixel(x, view.XMin, view.XMax, drawing.Area.width()),
+          drawing.Area.top() + WorldToPixel(depth, view.YMin, view.YMax, drawing.Area.height())};
+}
+
+std::optional<TWorldWindow> DrawSoilPileProfile(QPainter& painter, const TSoilPileProfile& profile,
+                                                const TProfileDrawing& drawing) {
+  painter.fillRect(drawing.Page, drawing.Background);
+  const std::optional<TWorldWindow> fitted = FitView(profile.World, drawing.Area.width(), drawing.Area.height());
+  if (!fitted) return std::nullopt;
+  const TWorldWindow view = *fitted;
+  const QRect& area = drawing.Area;
+  const int text = drawing.TextHeight;
+  const int lineWidth = std::max(1, text / 14);
+  auto pixelY = [&](double depth) { return ProfilePixel(drawing, view, 0.0, depth).y(); };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(LabelFont(text));
+
+  for (const TProfileLayer& layer : profile.Layers) {
+    const QRect band = QRect(QPoint(area.left(), pixelY(layer.Top)), QPoint(area.right(), pixelY(layer.Bottom))).intersected(area);
+    if (band.height() > 0) HatchLayer(painter, band, layer.SoilType, std::max(4, text * 2 / 3));
+    painter.setPen(QPen(Qt::black, lineWidth));
+    painter.drawLine(area.left(), pixelY(layer.Bottom), area.right(), pixelY(layer.Bottom));
+  }
+
+  // Ground surface: a heavy line with short strokes below it.
+  const int ground = pixelY(0.0);
+  painter.setPen(QPen(Qt::black, 2 * lineWidth));
+  painter.drawLine(area.left(), ground, area.right(), ground);
+  painter.setPen(QPen(Qt::black, lineWidth));
+  const int stroke = std::max(4, text * 3 / 4);
+  for (int x = area.left() + stroke; x + stroke <= area.right(); x += stroke * 3 / 2) {
+    painter.drawLine(x, ground, x + stroke, ground + stroke / 2);
+  }
+
+  if (profile.WaterTable) {
+    const int water = pixelY(*profile.WaterTable);
+    painter.setPen(QPen(QColor(0, 90, 200), 2 * lineWidth, Qt::DashLine));
+    painter.drawLine(area.left(), water, area.right(), water);
+    // The label ends at the right edge of the drawing, the water-level symbol (a triangle
+    // standing on its point on the line) just before it.
+    const QString label = QStringLiteral("water table= %1").arg(FormatGeneral(*profile.WaterTable, 15));
+    const QFontMetrics metrics(painter.font());
+    const int half = std::max(3, text / 2);
+    const int labelX = area.right() - metrics.horizontalAdvance(label) - metrics.height() / 2 - half;
+    const int markX = labelX - half * 2;
+    painter.setPen(QPen(QColor(0, 90, 200), lineWidth));
+    painter.setBrush(QColor(120, 180, 255));
+    painter.drawPolygon(QPolygon({QPoint(markX - half, water - half * 2), QPoint(markX + half, water - half * 2), QPoint(markX, water)}));
+    painter.setPen(QColor(0, 60, 150));
+    DrawLabel(painter, QPoint(labelX, water - text - text / 4 - lineWidth), label);
+  }
+
+  painter.setPen(Qt::black);
+  for (const TProfileLayer& layer : profile.Layers) {
+    DrawLabel(painter, QPoint(drawing.LabelX, pixelY(layer.Top) + lineWidth + 1), LayerLabel(layer));
+  }
+
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(drawing.PileColor);
+  for (const auto& quadrilateral : profile.PileOutline) {
+    QPolygon outline;
+    for (const TFloatPoint& corner : quadrilateral) outline << ProfilePixel(drawing, view, corner.X, corner.Y);
+    painter.drawPolygon(outline);
+  }
+  // Head and tip depths beside the pile.
+  painter.setPen(Qt::black);
+  const int besidePile = ProfilePixel(drawing, view, profile.PileWidth / 2.0, 0.0).x() + text / 2;
+  DrawLabel(painter, QPoint(besidePile, pixelY(profile.HeadDepth) - text - 2), QStringLiteral("head= %1").arg(FormatGeneral(profile.HeadDepth, 15)));
+  DrawLabel(painter, QPoint(besidePile, pixelY(profile.TipDepth) + 2), QStringLiteral("tip= %1").arg(FormatGeneral(profile.TipDepth, 15)));
+  painter.restore();
+  return view;
+}
+
+}  // namespace velto::frontend

@@ -1,0 +1,273 @@
+#include "SoilLayers.h"
+
+#include "DataEdit.h"
+#include "DialogFields.h"
+#include "MessageBox.h"
+#include "ProgramData.h"
+#include "SoilLayerEdits.h"
+#include "soils.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+namespace velto::frontend {
+namespace {
+
+// Heading of each grid column: first line, second line in English units, in S.I. units.
+struct Heading {
+  const char* first;
+  const char* english;
+  const char* si;
+};
+constexpr std::array<Heading, 7> kHeadings{{
+    {"  Layer ", "        ", "        "},
+    {" Soil Type ", "           ", "           "},
+    {" Depth at Bottom * ", " of each layer (ft) ", " of each layer (m) "},
+    {" Max. Side Friction ** ", "       (lb/ft^2)    ", "       (kN/m^2)    "},
+    {" Max. End Bearing ** ", "       (lb/ft^2)    ", "       (kN/m^2)    "},
+    {" Reduction/Resistance *** ", " Factors on Side Friction ", " Factors on Side Friction "},
+    {" Reduction/Resistance *** ", "  Factors on End Bearing ", "  Factors on End Bearing "},
+}};
+// Column widths of a grid 817 pixels wide; a wider grid scales them in proportion.
+constexpr std::array<int, 7> kColumnWidths{131, 72, 94, 106, 106, 135, 135};
+constexpr int kDesignWidth = 817;
+constexpr int kGridHeight = 186;
+
+// The soil-table column of each numeric grid column.
+int TableColumnOf(int gridColumn) {
+  switch (gridColumn) {
+    case TDlgSoilLayers::ColBottom: return SoilColumn::Bottom;
+    case TDlgSoilLayers::ColMaxSide: return SoilColumn::MaxSideFriction;
+    case TDlgSoilLayers::ColMaxTip: return SoilColumn::MaxEndBearing;
+    case TDlgSoilLayers::ColSideFactor: return SoilColumn::SideFactor;
+    default: return SoilColumn::TipFactor;
+  }
+}
+
+const char* const kRowProperty = "layerRow";
+
+}  // namespace
+
+TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
+  setWindowTitle(tr("Soill Layers"));
+  auto* outer = new QVBoxLayout(this);
+  auto* group = new QGroupBox(tr("Layers Definition"), this);
+  auto* groupLayout = new QVBoxLayout(group);
+  LayerGrid = new QTableWidget(0, static_cast<int>(kHeadings.size()), group);
+  LayerGrid->verticalHeader()->hide();
+  LayerGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  LayerGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  LayerGrid->setMinimumSize(kDesignWidth, kGridHeight);
+  LayerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  LayerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  LayerGrid->setSelectionMode(QAbstractItemView::NoSelection);
+  LayerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LayerGrid->setFocusPolicy(Qt::NoFocus);
+  LayerGrid->installEventFilter(this);
+  groupLayout->addWidget(LayerGrid);
+
+  ButtonAdd = new QPushButton(tr("Add Layer"), group);
+  ButtonIns = new QPushButton(tr("Insert Layer"), group);
+  ButtonDel = new QPushButton(tr("Delete Layer"), group);
+  ConfirmDeletion = new QCheckBox(tr("Confirm Deletion"), group);
+  ConfirmDeletion->setChecked(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ButtonAdd);
+  buttons->addWidget(ButtonIns);
+  buttons->addWidget(ButtonDel);
+  buttons->addSpacing(12);
+  buttons->addWidget(ConfirmDeletion);
+  buttons->addStretch();
+  groupLayout->addLayout(buttons);
+  outer->addWidget(group, 1);
+
+  auto* notes = new QLabel(
+      tr("Notes:\n"
+         "* Bottom of last layer must be deeper than the pile tip plus two pile diameters.\n"
+         "** If entries are left as zero, the program assumes no limits in Side/End Transfers.\n"
+         "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored.\n"
+         "*** Reduction factors can be specified for LRFD requirement or for other design considerations such as "
+         "driving strength loss."),
+      this);
+  notes->setWordWrap(true);
+  outer->addWidget(notes);
+  Button1 = new QPushButton(tr("Close"), this);
+  outer->addWidget(Button1, 0, Qt::AlignRight);
+
+  connect(ButtonAdd, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonAddClick);
+  connect(ButtonIns, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonInsClick);
+  connect(ButtonDel, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonDelClick);
+  connect(Button1, &QPushButton::clicked, this, &TDlgSoilLayers::Button1Click);
+}
+
+int TDlgSoilLayers::LayerCount() const { return LayerGrid->rowCount(); }
+
+TDataEdit* TDlgSoilLayers::Field(int row, int column) const { return qobject_cast<TDataEdit*>(LayerGrid->cellWidget(row, column)); }
+
+QComboBox* TDlgSoilLayers::SoilType(int row) const { return qobject_cast<QComboBox*>(LayerGrid->cellWidget(row, ColType)); }
+
+QPushButton* TDlgSoilLayers::EditLayer(int row) const { return qobject_cast<QPushButton*>(LayerGrid->cellWidget(row, ColLayer)); }
+
+void TDlgSoilLayers::SetCurrentRow(int row) { FCurrentRow = std::clamp(row, 0, std::max(0, LayerCount() - 1)); }
+
+void TDlgSoilLayers::ReadProject() {
+  const TProgramData& project = Host().Project();
+  FSiltAllowed = SiltAllowed(project.METHOD);
+  QStringList headings;
+  for (const Heading& heading : kHeadings) {
+    headings << QString::fromLatin1(heading.first) + QLatin1Char('\n') +
+                    QString::fromLatin1(project.IUNIT == 2 ? heading.si : heading.english);
+  }
+  LayerGrid->setHorizontalHeaderLabels(headings);
+  BuildRows();
+}
+
+void TDlgSoilLayers::BuildRows() {
+  const TGridTable& layers = Host().Project().Tables().D;
+  LayerGrid->clearContents();
+  LayerGrid->setRowCount(layers.RowCount());
+  for (int row = 0; row < layers.RowCount(); ++row) {
+    const QString label = tr("Layer %1").arg(row + 1);
+    LayerGrid->setItem(row, ColLayer, new QTableWidgetItem(label));
+    auto* edit = new QPushButton(tr("Edit Layer ") + QString::number(row + 1));
+    LayerGrid->setCellWidget(row, ColLayer, edit);
+    connect(edit, &QPushButton::clicked, this, [this, row] { EditLayerClick(row); });
+    WatchRow(edit, row);
+
+    const int type = layers.Cells(SoilColumn::Type, row).AsInteger();
+    auto* soilType = new QComboBox;
+    soilType->addItem(tr("Sand"), int(Sand));
+    soilType->addItem(tr("Clay"), int(Clay));
+    // A silt layer kept while silt is not offered still shows as silt rather than changing unasked.
+    if (FSiltAllowed || type == Silt) soilType->addItem(tr("Silt"), int(Silt));
+    soilType->setCurrentIndex(std::max(0, soilType->findData(type)));
+    LayerGrid->setCellWidget(row, ColType, soilType);
+    connect(soilType, &QComboBox::activated, this, [this, row] { SoilTypeChanged(row); });
+    WatchRow(soilType, row);
+
+    for (int column = ColBottom; column <= ColTipFactor; ++column) {
+      auto* field = new TDataEdit;
+      field->setText(layers.Cells(TableColumnOf(column), row).Text());
+      field->setFrame(false);
+      LayerGrid->setCellWidget(row, column, field);
+      WatchRow(field, row);
+    }
+  }
+  SetCurrentRow(FCurrentRow);
+  UpdateButtons();
+}
+
+void TDlgSoilLayers::WatchRow(QWidget* control, int row) {
+  control->setProperty(kRowProperty, row);
+  control->installEventFilter(this);
+}
+
+bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == LayerGrid && event->type() == QEvent::Resize) {
+    const int width = LayerGrid->viewport()->width();
+    for (int column = 0; column < static_cast<int>(kColumnWidths.size()); ++column) {
+      LayerGrid->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)] * width / kDesignWidth);
+    }
+  } else if (event->type() == QEvent::FocusIn) {
+    const QVariant row = watched->property(kRowProperty);
+    if (row.isValid()) FCurrentRow = row.toInt();
+  }
+  return TDataDialog::eventFilter(watched, event);
+}
+
+void TDlgSoilLayers::UpdateButtons() {
+  ButtonAdd->setEnabled(LayerCount() < kMaxLayers);
+  ButtonIns->setEnabled(LayerCount() >= 1 && LayerCount() < kMaxLayers);
+  ButtonDel->setEnabled(LayerCount() >= 1);
+}
+
+void TDlgSoilLayers::WriteProject() {
+  TProgramData& project = Host().Project();
+  TGridTable& layers = project.Tables().D;
+  bool changed = false;
+  for (int row = 0; row < std::min(LayerCount(), layers.RowCount()); ++row) {
+    const int type = SoilType(row)->currentData().toInt();
+    if (type != layers.Cells(SoilColumn::Type, row).AsInteger()) {
+      ChangeSoilType(project.Tables(), row, type);
+      changed = true;
+    }
+    for (int column = ColBottom; column <= ColTipFactor; ++column) {
+      const TData cell = layers.Cells(TableColumnOf(column), row);
+      const double value = FieldValue(Field(row, column), cell.AsFloat());
+      if (value == cell.AsFloat()) continue;
+      cell.SetFloat(value);
+      changed = true;
+    }
+  }
+  if (changed) project.SetModified(true);
+}
+
+void TDlgSoilLayers::ButtonAddClick() {
+  if (LayerCount() >= kMaxLayers) return;
+  WriteProject();
+  TProgramData& project = Host().Project();
+  project.Tables().D.AppendRowGroup();
+  project.SetModified(true);
+  FCurrentRow = project.Tables().D.RowCount() - 1;
+  BuildRows();
+  LayerGrid->scrollToBottom();
+}
+
+void TDlgSoilLayers::ButtonInsClick() {
+  if (LayerCount() < 1 || LayerCount() >= kMaxLayers) return;
+  WriteProject();
+  TProgramData& project = Host().Project();
+  project.Tables().D.InsertRowGroup(FCurrentRow);
+  project.SetModified(true);
+  BuildRows();
+  LayerGrid->scrollTo(LayerGrid->model()->index(FCurrentRow, 0));
+}
+
+void TDlgSoilLayers::ButtonDelClick() {
+  if (LayerCount() < 1) return;
+  if (ConfirmDeletion->isChecked() &&
+      AskQuestion(this, QString::fromLatin1(SoilLayersMessages::ConfirmDeletion) + QString::number(FCurrentRow + 1),
+                  QuestionButtons::YesNo) != MessageAnswer::Yes) {
+    return;
+  }
+  WriteProject();
+  TProgramData& project = Host().Project();
+  project.Tables().D.DeleteRowGroup(FCurrentRow);
+  project.SetModified(true);
+  BuildRows();
+}
+
+void TDlgSoilLayers::SoilTypeChanged(int row) {
+  SetCurrentRow(row);
+  WriteProject();
+}
+
+void TDlgSoilLayers::EditLayerClick(int row) {
+  SetCurrentRow(row);
+  if (!CanLeave()) return;
+  WriteProject();
+  TDlgSoils properties(Host(), row + 1, SoilType(row)->currentData().toInt(), this);
+  properties.exec();
+  BuildRows();
+}
+
+void TDlgSoilLayers::Button1Click() {
+  for (int row = 0; row < LayerCount(); ++row) {
+    const double factor = FieldValue(Field(row, ColTipFactor), 0.0);
+    if (factor > 0) continue;
+    ShowMessage(this, MessageKind::Warning, QString::fromLatin1(SoilLayersMessages::TipFactorNotPositive).arg(row + 1));
+    return;
+  }
+  close();
+}
+
+}  // namespace velto::frontend
