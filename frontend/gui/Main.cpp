@@ -6,6 +6,9 @@
 #include "MainText.h"
 #include "MessageBox.h"
 #include "RunChecks.h"
+#include "TableForm.h"
+#include "TableGrid.h"
+#include "TableModel.h"
 #include "ToolIcons.h"
 
 #include <QCloseEvent>
@@ -23,7 +26,8 @@ namespace velto::frontend {
 TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), FProgramFolder(programFolder), FProject(std::make_unique<TProgramData>()) {
   EngineLibraryFile = EngineLibraryPath(programFolder);
-  setWindowIcon(MakeToolIcon(ToolIcon::SoilProfile));
+  // The program's icon from the desktop's icon theme when it is installed there.
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("velto"), MakeToolIcon(ToolIcon::SoilProfile)));
   setAcceptDrops(true);
   FMdiArea = new QMdiArea(this);
   FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -99,7 +103,25 @@ void TMainForm::ShowGraph(TGraphPlot& graph) {
   FGraphWindows[&graph] = AddChildWindow(CreatePlotWindow(graph, *this));
 }
 
-void TMainForm::EditTable(TGridTable&) { AddChildWindow(nullptr); }
+void TMainForm::EditTable(TGridTable& table) {
+  if (QMdiSubWindow* open = FTableEditors[&table]) {
+    open->showNormal();
+    FMdiArea->setActiveSubWindow(open);
+    return;
+  }
+  FTableEditors[&table] = AddChildWindow(CreateTableForm(table, *this));
+}
+
+void TMainForm::RefreshTableEditors() {
+  for (const auto& [table, window] : FTableEditors) {
+    if (window == nullptr) continue;
+    if (auto* form = qobject_cast<TTableForm*>(window->widget())) {
+      form->Grid->Model().Refresh();
+      form->Grid->FitColumns();
+      form->UpdateButtons();
+    }
+  }
+}
 
 void TMainForm::CommitActiveDialog() {
   if (TDataDialog* dialog = DialogOf(FLastActive)) dialog->WriteProject();
@@ -119,6 +141,7 @@ void TMainForm::UpdateSectionCommands() {
 void TMainForm::VisibleOffshoreColumns() {
   FProject->Tables().VisibleOffshoreColumns(FProject->IOFFSH, FProject->ITZMETH);
   RefreshDialog(DialogKind::SoilLayers);
+  RefreshTableEditors();
 }
 
 void TMainForm::CheckSpeedButtons() {

@@ -134,6 +134,8 @@ class TMainForm : public QMainWindow, public TProjectHost {
   void SubWindowActivated(QMdiSubWindow* window);
   TDataDialog* DialogOf(QMdiSubWindow* window) const;
   void CloseDialog(DialogKind kind);
+  // Shows the present columns, units and rows of the tables in the open table editors.
+  void RefreshTableEditors();
 
   QString FProgramFolder;
   std::unique_ptr<TProgramData> FProject;
@@ -149,6 +151,7 @@ class TMainForm : public QMainWindow, public TProjectHost {
   QPointer<QMdiSubWindow> FLastActive;
   std::map<DialogKind, QPointer<QMdiSubWindow>> FDialogs;
   std::map<const TGraphPlot*, QPointer<QMdiSubWindow>> FGraphWindows;
+  std::map<const TGridTable*, QPointer<QMdiSubWindow>> FTableEditors;
   QPointer<THelpWindow> FHelpWindow;
   QMenu* FFileMenu = nullptr;
   QMenu* FWindowMenu = nullptr;

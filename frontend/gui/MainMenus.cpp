@@ -261,6 +261,7 @@ void TMainForm::UnitsClick(int units) {
   FProject->SetUnits(units);
   FProject->SetModified(true);
   for (auto& [kind, window] : FDialogs) RefreshDialog(kind);
+  RefreshTableEditors();
 }
 
 void TMainForm::ShowResultGraph(int index) { ShowGraph(*FGraphs.All()[static_cast<std::size_t>(index)]); }

@@ -3,7 +3,10 @@
 #include "MainText.h"
 #include "RecentFiles.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMenu>
 
@@ -274,6 +277,70 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.messages.texts, QStringList());
     f.window->CloseAllDialogs();
     QCOMPARE(f.window->MdiArea()->subWindowList().size(), 0);
+  }
+
+  // A table editor opens once per table; File New closes it with the other child windows.
+  void tableEditorOpensOnce() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    TGridTable& depths = f.window->Project().Tables().Sectionaldata;
+    f.window->EditTable(depths);
+    f.window->EditTable(depths);
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 1);
+    QCOMPARE(f.messages.texts, QStringList());
+    f.window->FileNewClick();
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 0);
+  }
+
+  // Closing the window asks about unsaved changes; Cancel keeps it open.
+  void closeAsksAboutChanges() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.window->show();
+    f.window->SetModified(true);
+    f.messages.answers.push_back(MessageAnswer::Cancel);
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    f.messages.answers.push_back(MessageAnswer::No);
+    QVERIFY(f.window->close());
+    QCOMPARE(f.messages.texts, (QStringList{MainText::kSaveQuestion, MainText::kSaveQuestion}));
+  }
+
+  // A project file dropped on the window is opened; other files are not.
+  void droppedFiles_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("project file") << "dropped.vt7d" << true;
+    QTest::newRow("CPT file") << "dropped.cpt" << false;
+  }
+
+  void droppedFiles() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, opened);
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.CopyExample(kExample, "dropped");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f.folder.filePath(fileName))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &drop);
+    QCOMPARE(f.window->Project().DATAFILE == f.folder.filePath("dropped.vt7d"), opened);
+    QCOMPARE(QDir::currentPath(), QDir(f.folder.path()).canonicalPath());
+  }
+
+  // Choosing an entry of the recent-file list opens it and moves it to the top.
+  void recentEntryOpens() {
+    MainWindowFixture f;
+    const QString first = f.CopyExample(kExample, "first");
+    const QString second = f.CopyExample(kExample, "second");
+    f.window->Start(first);
+    QVERIFY(f.window->OpenByName(second));
+    f.Action("RecentFile2")->trigger();
+    QCOMPARE(f.window->Project().DATAFILE, first);
+    QCOMPARE(RecentNames(f.window->RecentFiles()), (QStringList{first, second}));
   }
 
   void updatePageNotSet() {
