@@ -60,6 +60,13 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
   if (TDataDialog* entered = DialogOf(window)) entered->ReadProject();
 }
 
+bool TMainForm::BringToFront(QMdiSubWindow* window) {
+  if (window == nullptr) return false;
+  window->showNormal();
+  FMdiArea->setActiveSubWindow(window);
+  return true;
+}
+
 QMdiSubWindow* TMainForm::AddChildWindow(QWidget* child) {
   if (child == nullptr) {
     ShowMessage(this, MessageKind::Information, MainText::kNotAvailable);
@@ -75,11 +82,7 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* child) {
 }
 
 void TMainForm::OpenDialog(DialogKind kind) {
-  if (QMdiSubWindow* open = FDialogs[kind]) {
-    open->showNormal();
-    FMdiArea->setActiveSubWindow(open);
-    return;
-  }
+  if (BringToFront(FDialogs[kind])) return;
   TDataDialog* dialog = CreateDataDialog(kind, *this);
   if (dialog != nullptr) dialog->ReadProject();
   FDialogs[kind] = AddChildWindow(dialog);
@@ -95,20 +98,12 @@ void TMainForm::RefreshDialog(DialogKind kind) {
 }
 
 void TMainForm::ShowGraph(TGraphPlot& graph) {
-  if (QMdiSubWindow* open = FGraphWindows[&graph]) {
-    open->showNormal();
-    FMdiArea->setActiveSubWindow(open);
-    return;
-  }
+  if (BringToFront(FGraphWindows[&graph])) return;
   FGraphWindows[&graph] = AddChildWindow(CreatePlotWindow(graph, *this));
 }
 
 void TMainForm::EditTable(TGridTable& table) {
-  if (QMdiSubWindow* open = FTableEditors[&table]) {
-    open->showNormal();
-    FMdiArea->setActiveSubWindow(open);
-    return;
-  }
+  if (BringToFront(FTableEditors[&table])) return;
   FTableEditors[&table] = AddChildWindow(CreateTableForm(table, *this));
 }
 

@@ -131,6 +131,8 @@ class TMainForm : public QMainWindow, public TProjectHost {
 
   // Main.cpp
   QMdiSubWindow* AddChildWindow(QWidget* child);
+  // Shows an open child window in front; false when there is none.
+  bool BringToFront(QMdiSubWindow* window);
   void SubWindowActivated(QMdiSubWindow* window);
   TDataDialog* DialogOf(QMdiSubWindow* window) const;
   void CloseDialog(DialogKind kind);

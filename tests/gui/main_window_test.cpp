@@ -16,6 +16,20 @@ namespace {
 
 const QString kExample = QStringLiteral("pipe_sand_over_clay_english");
 
+// Runs what opening the top-level menu with that title does.
+void MenuShown(TMainForm& window, const QString& title) {
+  for (QMenu* menu : window.findChildren<QMenu*>()) {
+    if (menu->title() == title) emit menu->aboutToShow();
+  }
+}
+
+QMenu* MenuTitled(TMainForm& window, const QString& title) {
+  for (QMenu* menu : window.findChildren<QMenu*>()) {
+    if (menu->title() == title) return menu;
+  }
+  return nullptr;
+}
+
 QStringList RecentNames(const TRecentFiles& recent) {
   QStringList names;
   for (int i = 0; i < recent.Count(); ++i) names << recent.At(i);
@@ -202,11 +216,7 @@ class MainWindowTest : public QObject {
     const QString dataFile = f.CopyExample(kExample);
     f.window->Start(dataFile);
     const char* results[] = {"uSkin", "mTotal", "mAxial", "ExporExcel", "SpeedButton16", "SpeedButton8", "SpeedButton9", "SpeedButton10"};
-    auto menuShown = [&f](const char* title) {
-      for (QMenu* menu : f.window->findChildren<QMenu*>()) {
-        if (menu->title() == QLatin1String(title)) emit menu->aboutToShow();
-      }
-    };
+    auto menuShown = [&f](const char* title) { MenuShown(*f.window, QLatin1String(title)); };
     menuShown("&Graphics");
     menuShown("&Computation");
     for (const char* name : results) QVERIFY2(!f.Action(name)->isEnabled(), name);
@@ -275,6 +285,11 @@ class MainWindowTest : public QObject {
     f.Action("material")->trigger();
     QCOMPARE(f.window->MdiArea()->subWindowList().size(), 2);
     QCOMPARE(f.messages.texts, QStringList());
+    // The Window menu: Cascade, Arrange Icons, a separator and one item per child window.
+    MenuShown(*f.window, "&Window");
+    QStringList items;
+    for (QAction* action : MenuTitled(*f.window, "&Window")->actions()) items << (action->isSeparator() ? "-" : action->text());
+    QCOMPARE(items, (QStringList{"&Cascade", "&Arrange Icons", "-", "&1 Project Title", "&2 Pile Material"}));
     f.window->CloseAllDialogs();
     QCOMPARE(f.window->MdiArea()->subWindowList().size(), 0);
   }
@@ -338,6 +353,10 @@ class MainWindowTest : public QObject {
     const QString second = f.CopyExample(kExample, "second");
     f.window->Start(first);
     QVERIFY(f.window->OpenByName(second));
+    MenuShown(*f.window, "&File");
+    QVERIFY(f.Action("RecentFile2")->isVisible());
+    QVERIFY(!f.Action("RecentFile3")->isVisible());
+    QCOMPARE(f.Action("RecentFile2")->text(), QStringLiteral("&2 first.vt7d"));
     f.Action("RecentFile2")->trigger();
     QCOMPARE(f.window->Project().DATAFILE, first);
     QCOMPARE(RecentNames(f.window->RecentFiles()), (QStringList{first, second}));
