@@ -1,5 +1,6 @@
 // The main window's File commands, recent-file list, settings, start-up and enabling rules.
 #include "MainWindowFixture.h"
+#include "HelpWindow.h"
 #include "MainText.h"
 #include "RecentFiles.h"
 
@@ -7,6 +8,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTextBrowser>
 #include <QMdiArea>
 #include <QMenu>
 
@@ -360,6 +362,33 @@ class MainWindowTest : public QObject {
     f.Action("RecentFile2")->trigger();
     QCOMPARE(f.window->Project().DATAFILE, first);
     QCOMPARE(RecentNames(f.window->RecentFiles()), (QStringList{first, second}));
+  }
+
+  // Help > Contents shows the user guide from the program's documents; its links lead to the
+  // other pages and its pictures are found.
+  void helpWindow() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.Action("HelpContents")->trigger();
+    auto* help = f.window->findChild<THelpWindow*>();
+    QVERIFY(help != nullptr);
+    QCOMPARE(f.messages.texts, QStringList());
+    QTextBrowser* browser = help->Browser();
+    QCOMPARE(browser->source().fileName(), QStringLiteral("user-guide.md"));
+    QCOMPARE(help->windowTitle(), QStringLiteral("VELTO User's Guide - VELTO 2015 Help"));
+    const QVariant picture = browser->loadResource(QTextDocument::ImageResource, QUrl("images/main-window.png"));
+    QVERIFY(!picture.value<QImage>().isNull() || !picture.toByteArray().isEmpty());
+    emit browser->anchorClicked(QUrl("guide-running.md"));
+    QCOMPARE(browser->source().fileName(), QStringLiteral("guide-running.md"));
+    QVERIFY(browser->toPlainText().contains("Checks before the run"));
+    f.Action("TechnicalManual1")->trigger();
+    QCOMPARE(help->windowTitle(), QStringLiteral("VELTO Technical Manual - VELTO 2015 Help"));
+  }
+
+  void aboutBoxNamesVersion() {
+    MainWindowFixture f;
+    f.Action("HelpAbout")->trigger();
+    QVERIFY2(f.messages.Last().startsWith("VELTO 2015.7.8\r"), qPrintable(f.messages.Last()));
   }
 
   void updatePageNotSet() {

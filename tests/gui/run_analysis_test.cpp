@@ -182,9 +182,16 @@ class RunAnalysisTest : public QObject {
 
   // Run from the Computation menu by its access keys (Alt+C, R): the report, the plot data file
   // and the wave-equation file are written, and File > Exit ends without a question.
+  void runByAccessKeysThenExit_data() {
+    QTest::addColumn<QString>("example");
+    QTest::newRow("open pipe, sand over clay, English units") << kExample;
+    QTest::newRow("closed pipe, layered soil, S.I. units") << QStringLiteral("closed_pile_layered_si");
+  }
+
   void runByAccessKeysThenExit() {
+    QFETCH(QString, example);
     MainWindowFixture f;
-    const QString dataFile = f.CopyExample(kExample);
+    const QString dataFile = f.CopyExample(example);
     f.window->Start(dataFile);
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
