@@ -72,7 +72,8 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
   LayerGrid->setSelectionMode(QAbstractItemView::NoSelection);
   LayerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   LayerGrid->setFocusPolicy(Qt::NoFocus);
-  LayerGrid->installEventFilter(this);
+  // The columns share the width of the viewport, which is laid out after the grid itself.
+  LayerGrid->viewport()->installEventFilter(this);
   groupLayout->addWidget(LayerGrid);
 
   ButtonAdd = new QPushButton(tr("Add Layer"), group);
@@ -172,7 +173,7 @@ void TDlgSoilLayers::WatchRow(QWidget* control, int row) {
 }
 
 bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == LayerGrid && event->type() == QEvent::Resize) {
+  if (watched == LayerGrid->viewport() && event->type() == QEvent::Resize) {
     const int width = LayerGrid->viewport()->width();
     for (int column = 0; column < static_cast<int>(kColumnWidths.size()); ++column) {
       LayerGrid->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)] * width / kDesignWidth);
