@@ -55,9 +55,10 @@ TDataDialog* TMainForm::DialogOf(QMdiSubWindow* window) const {
 // or another program changes nothing.
 void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
   if (window == nullptr || window == FLastActive) return;
+  const QPointer<QMdiSubWindow> entering(window);
   if (TDataDialog* left = DialogOf(FLastActive)) left->WriteProject();
-  FLastActive = window;
-  if (TDataDialog* entered = DialogOf(window)) entered->ReadProject();
+  FLastActive = entering;
+  if (TDataDialog* entered = DialogOf(entering)) entered->ReadProject();
 }
 
 bool TMainForm::BringToFront(QMdiSubWindow* window) {
@@ -89,8 +90,14 @@ void TMainForm::OpenDialog(DialogKind kind) {
 }
 
 void TMainForm::CloseDialog(DialogKind kind) {
-  // Destroyed without writing back: its values reached the project when it was last left.
-  if (QMdiSubWindow* window = FDialogs[kind]) delete window;
+  // Destroyed without writing back: its values reached the project when it was last left. It may
+  // be the window that is just being activated, so it goes once that is over.
+  QMdiSubWindow* window = FDialogs[kind];
+  if (window == nullptr) return;
+  FDialogs[kind] = nullptr;
+  if (window == FLastActive) FLastActive = nullptr;
+  window->hide();
+  window->deleteLater();
 }
 
 void TMainForm::RefreshDialog(DialogKind kind) {

@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QTextBrowser>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QMenu>
 
 using namespace velto::frontend;
@@ -389,6 +391,29 @@ class MainWindowTest : public QObject {
     MainWindowFixture f;
     f.Action("HelpAbout")->trigger();
     QVERIFY2(f.messages.Last().startsWith("VELTO 2015.7.8\r"), qPrintable(f.messages.Last()));
+  }
+
+  // Leaving the pile-material dialog after choosing H-piles, by going to the open circular-section
+  // dialog, removes that dialog and enables the noncircular commands.
+  void steelHPileClosesCircularSection() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.Action("PileProperties1")->trigger();
+    QMdiSubWindow* circular = f.window->MdiArea()->activeSubWindow();
+    f.Action("material")->trigger();
+    QRadioButton* hPile = nullptr;
+    for (QRadioButton* button : f.window->MdiArea()->activeSubWindow()->findChildren<QRadioButton*>()) {
+      if (button->text() == QLatin1String("&H-Piles/Steel Piles")) hPile = button;
+    }
+    QVERIFY(hPile != nullptr);
+    hPile->click();
+    const QPointer<QMdiSubWindow> watched(circular);
+    f.window->MdiArea()->setActiveSubWindow(circular);
+    QTRY_VERIFY(watched.isNull());
+    QVERIFY(!f.window->Project().ICIRCULAR);
+    QVERIFY(f.Action("SoilParameters1")->isEnabled());
+    QVERIFY(!f.Action("PileProperties1")->isEnabled());
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 1);
   }
 
   void updatePageNotSet() {
