@@ -130,7 +130,13 @@ void TMainForm::CommitActiveDialog() {
 }
 
 void TMainForm::CloseAllDialogs() {
-  for (QMdiSubWindow* window : FMdiArea->subWindowList()) window->close();
+  // A section dialog already put away by the pile-material dialog does not write back again.
+  const QList<QMdiSubWindow*> windows = FMdiArea->subWindowList();
+  std::vector<QPointer<QMdiSubWindow>> guarded(windows.begin(), windows.end());
+  for (const QPointer<QMdiSubWindow>& entry : guarded) {
+    QMdiSubWindow* window = entry.data();
+    if (window != nullptr && !window->isHidden()) window->close();
+  }
 }
 
 void TMainForm::UpdateSectionCommands() {
