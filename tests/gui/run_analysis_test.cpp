@@ -184,15 +184,20 @@ class RunAnalysisTest : public QObject {
   // and the wave-equation file are written, and File > Exit ends without a question.
   void runByAccessKeysThenExit_data() {
     QTest::addColumn<QString>("example");
-    QTest::newRow("open pipe, sand over clay, English units") << kExample;
-    QTest::newRow("closed pipe, layered soil, S.I. units") << QStringLiteral("closed_pile_layered_si");
+    QTest::addColumn<bool>("offshore");
+    QTest::newRow("open pipe, sand over clay, English units") << kExample << false;
+    QTest::newRow("closed pipe, layered soil, S.I. units") << QStringLiteral("closed_pile_layered_si") << false;
+    QTest::newRow("offshore pipe with the offshore methods") << QStringLiteral("offshore_pipe_si") << true;
   }
 
   void runByAccessKeysThenExit() {
     QFETCH(QString, example);
+    QFETCH(bool, offshore);
     MainWindowFixture f;
     const QString dataFile = f.CopyExample(example);
+    f.window->SetOffshoreMode(offshore);
     f.window->Start(dataFile);
+    QCOMPARE(f.window->Project().IOFFSH, offshore ? 1 : 0);
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     QTest::keyClick(f.window.get(), Qt::Key_C, Qt::AltModifier);
