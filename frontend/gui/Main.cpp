@@ -25,7 +25,7 @@ namespace velto::frontend {
 
 TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), FProgramFolder(programFolder), FProject(std::make_unique<TProgramData>()) {
-  EngineLibraryFile = EngineLibraryPath(programFolder);
+  FEngineLibraryFile = EngineLibraryPath(programFolder);
   // The program's icon from the desktop's icon theme when it is installed there.
   setWindowIcon(QIcon::fromTheme(QStringLiteral("velto"), MakeToolIcon(ToolIcon::SoilProfile)));
   setAcceptDrops(true);

@@ -80,11 +80,9 @@ class TMainForm : public QMainWindow, public TProjectHost {
   const TRecentFiles& RecentFiles() const { return FRecentFiles; }
   TResultGraphs& ResultGraphs() { return FGraphs; }
   QMdiArea* MdiArea() const { return FMdiArea; }
-  const QString& ProgramFolder() const { return FProgramFolder; }
-  // The engine library a run loads; tests point it at a library that is missing or broken.
-  QString EngineLibraryFile;
-  // The address of the update page, from the settings.
-  QString UpdatePage;
+  // The engine library a run loads (found beside the program at construction).
+  const QString& EngineLibraryFile() const { return FEngineLibraryFile; }
+  void SetEngineLibraryFile(const QString& fileName) { FEngineLibraryFile = fileName; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -144,6 +142,8 @@ class TMainForm : public QMainWindow, public TProjectHost {
   TResultGraphs FGraphs;
   TRecentFiles FRecentFiles;
   QString FWordProcessor;
+  QString FEngineLibraryFile;
+  QString FUpdatePage;  // address of the update server, from the settings
   bool FResultsLoaded = false;
   bool FSaveSucceeded = true;
   bool FOffshoreMode = false;

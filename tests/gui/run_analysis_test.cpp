@@ -145,10 +145,10 @@ class RunAnalysisTest : public QObject {
     TProgramData& p = f.window->Project();
     if (ending == QLatin1String("shallow")) p.TL = 500;
     if (ending == QLatin1String("malformed")) p.TENSFAC = std::numeric_limits<double>::infinity();
-    if (ending == QLatin1String("missing")) f.window->EngineLibraryFile = f.folder.filePath("lib/VELTO2015_DLL.so");
+    if (ending == QLatin1String("missing")) f.window->SetEngineLibraryFile(f.folder.filePath("lib/VELTO2015_DLL.so"));
     if (ending == QLatin1String("broken")) {
-      f.window->EngineLibraryFile = f.folder.filePath("VELTO2015_DLL.so");
-      QFile broken(f.window->EngineLibraryFile);
+      f.window->SetEngineLibraryFile(f.folder.filePath("VELTO2015_DLL.so"));
+      QFile broken(f.window->EngineLibraryFile());
       QVERIFY(broken.open(QIODevice::WriteOnly));
       broken.write("not a shared library\n");
     }
@@ -164,8 +164,8 @@ class RunAnalysisTest : public QObject {
       // The message, the path tried, and the loader's reason without the path again.
       const QStringList lines = message.split('\r');
       QCOMPARE(lines.size(), 3);
-      QCOMPARE(lines[1], f.window->EngineLibraryFile);
-      QVERIFY2(!lines[2].isEmpty() && !lines[2].contains(f.window->EngineLibraryFile), qPrintable(lines[2]));
+      QCOMPARE(lines[1], f.window->EngineLibraryFile());
+      QVERIFY2(!lines[2].isEmpty() && !lines[2].contains(f.window->EngineLibraryFile()), qPrintable(lines[2]));
     }
     QCOMPARE(f.window->ResultsLoaded(), resultsLoaded);
     QCOMPARE(f.Action("SpeedButton16")->isEnabled(), resultsLoaded);
