@@ -66,7 +66,7 @@ void TMainForm::HelpAboutClick() {
 void TMainForm::CheckforUpdates1Click() {
   if (FUpdatePage.trimmed().isEmpty()) {
     const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvek"), QStringLiteral("VELTO"));
-    ShowMessage(this, MessageKind::Information, MainText::kNoFUpdatePage + settings.fileName());
+    ShowMessage(this, MessageKind::Information, MainText::kNoUpdatePage + settings.fileName());
     return;
   }
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
