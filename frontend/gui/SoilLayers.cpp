@@ -74,6 +74,7 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
   LayerGrid->setSelectionMode(QAbstractItemView::NoSelection);
   LayerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   LayerGrid->setFocusPolicy(Qt::NoFocus);
+  // The columns share the width of the viewport, which is laid out after the grid itself.
   LayerGrid->viewport()->installEventFilter(this);
   groupLayout->addWidget(LayerGrid);
 
