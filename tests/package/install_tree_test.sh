@@ -25,6 +25,21 @@ expect_files "$prefix" bin/velto lib/velto/VELTO2015_DLL.so \
     share/man/man1/velto.1.gz share/bash-completion/completions/velto \
     share/doc/velto/copyright share/doc/velto/changelog.gz
 [[ ! -x $build/bin/VELTO7 ]] || expect_files "$prefix" bin/VELTO7
+# The programs look for libraries only in fixed places: every RUNPATH entry of the built and
+# the installed programs is absolute or relative to the program ($ORIGIN), none empty (the
+# current directory).
+for program in "$build"/bin/velto "$build"/bin/VELTO7 "$prefix"/bin/*; do
+    [[ -x $program ]] || continue
+    runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')
+    [[ -n $runpath ]] || continue
+    IFS=: read -r -a entries <<<"$runpath:"
+    for entry in "${entries[@]}"; do
+        if [[ $entry != /* && $entry != '$ORIGIN'* ]]; then
+            fail "$program: RUNPATH \"$runpath\" has the entry \"$entry\""
+            break
+        fi
+    done
+done
 leftovers=$(find "$prefix/$examples" -name '*.vt7o' -o -name '*.vt7p' -o -name '*.gwi')
 expect_equal "run results among the installed examples" "$leftovers" ""
 
