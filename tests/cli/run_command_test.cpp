@@ -104,4 +104,35 @@ TEST_F(RunCommand, MalformedProjectNamesLineAndItem) {
         << result.output;
 }
 
+TEST_F(RunCommand, RefusesNamesThatAreNotProjectsBeforeOpeningAnything) {
+    // Running a report or plot data file would derive its own name for the report and write over it.
+    const std::string plotText = "plot data that must survive\n";
+    for (const char* name : {"old.vt7p", "old.vt7o", "old.cpt", "old"}) {
+        SCOPED_TRACE(name);
+        std::ofstream(folder_ / name, std::ios::binary) << plotText;
+        const CommandResult result = runVelto("run " + path("pipe_sand_over_clay_english.vt7d") + " " + path(name));
+        EXPECT_EQ(result.exitStatus, 2) << result.output;
+        EXPECT_NE(result.output.find(path(name) + " is not a project file (.vt7d)"), std::string::npos) << result.output;
+        std::ifstream in(folder_ / name, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), plotText);
+        // Nothing ran, not even the good project named first.
+        EXPECT_FALSE(fs::exists(folder_ / "pipe_sand_over_clay_english.vt7o"));
+        fs::remove(folder_ / name);
+    }
+}
+
+TEST_F(RunCommand, RunsAFileNamedSeveralWaysOnce) {
+    fs::create_symlink(folder_ / "closed_pile_layered_si.vt7d", folder_ / "link.vt7d");
+    const std::string dotted = (folder_ / "." / "closed_pile_layered_si.vt7d").string();
+    const CommandResult result = runVelto("run " + path("closed_pile_layered_si.vt7d") + " " + dotted + " "
+                                          + path("link.vt7d") + " --jobs 3");
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    size_t runs = 0;
+    for (size_t at = result.output.find(": done"); at != std::string::npos; at = result.output.find(": done", at + 1)) ++runs;
+    EXPECT_EQ(runs, 1u) << result.output;
+    EXPECT_NE(result.output.find(dotted + " is a file named before; it is run once"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(path("link.vt7d") + " is a file named before; it is run once"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder_ / "link.vt7o"));
+}
+
 } // namespace
