@@ -1,6 +1,7 @@
 // velto: run analyses, convert old project layouts and export results from the command line.
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,15 @@ int main(int argc, char** argv) {
                 command.help();
                 return 0;
             }
-        return command.run(rest);
+        // No exception may end the program without a message and a status the caller can read.
+        try {
+            return command.run(rest);
+        } catch (const std::exception& error) {
+            std::cerr << "velto " << args[0] << ": " << error.what() << '\n';
+        } catch (...) {
+            std::cerr << "velto " << args[0] << ": an unexpected error ended the command\n";
+        }
+        return 2;
     }
     std::cerr << "velto: unknown command \"" << args[0] << "\"; see velto --help\n";
     return 2;
