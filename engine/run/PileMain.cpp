@@ -101,6 +101,7 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     readDataFile(data);
     UNITLABELS(S.IUNIT);
     readCptFile(cpt);
+    checkPileAndSoilValues();
 
     // 8. to 10. The soil must reach the embedded length plus two pile diameters.
     const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;

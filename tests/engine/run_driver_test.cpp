@@ -209,6 +209,65 @@ TEST(RunDriver, MoreThanTheStorageHoldsStopsWithStatusOne) {
     }
 }
 
+TEST(RunDriver, ValuesNoPileOrSoilCanHaveStopWithStatusOne) {
+    const ProjectLines good = smallEnglishProject();
+    // 12 in pile 20 ft long: a taper of 1.5 degrees narrows the tip to
+    // 12 - 2 x 240 in x tan(1.5 x 0.01745) = -0.567 in.
+    struct Case { const char* why; ProjectLines project; ProjectLines cpt; const char* message; };
+    const Case cases[] = {
+        {"negative outer diameter", with(good, pileLine1, "0 0 -1e11 0 29000000 20 0"), {" 1 0"},
+         "THE OUTER DIAMETER OD OF THE PILE (-1e+11 IN.) MUST BE ABOVE 0."},
+        {"inner diameter equal to the outer", with(good, pileLine1, "0 0 12 12 29000000 20 0"), {" 1 0"},
+         "THE INNER DIAMETER ID OF THE PILE (12 IN.) MUST BE BELOW THE OUTER DIAMETER OD (12 IN.)."},
+        {"negative inner diameter", with(good, pileLine1, "0 0 12 -1 29000000 20 0"), {" 1 0"},
+         "THE INNER DIAMETER ID OF THE PILE (-1 IN.) CANNOT BE BELOW 0."},
+        {"zero modulus", with(good, pileLine1, "0 0 12 11 0 20 0"), {" 1 0"},
+         "THE MODULUS OF ELASTICITY EMOD OF THE PILE (0 PSI) MUST BE ABOVE 0."},
+        {"negative tip area of a noncircular pile", with(good, pileLine1, "40 -10 0 0 29000000 20 0"), {" 1 0"},
+         "THE TIP AREA TIPAREA OF THE PILE (-10 IN2) CANNOT BE BELOW 0."},
+        {"negative perimeter", with(good, pileLine1, "-40 10 12 11 29000000 20 0"), {" 1 0"},
+         "THE PERIMETER PERIM OF THE PILE (-40 IN.) CANNOT BE BELOW 0."},
+        {"taper closing the tip of a steel pipe", with(good, pileMethodLine, "0 1 1 1.5 4 0 0"), {" 1 0"},
+         "THE TAPER OF THE PILE (1.5 DEGREES) MAKES ITS TIP DIAMETER -0.57 IN.; IT MUST STAY ABOVE 0."},
+        {"negative unit weight", with(good, bottomLineA, "30 1 0.8 -18 30 20 "), {" 1 0"},
+         "THE UNIT WEIGHT GAMMA AT THE BOTTOM OF SOIL LAYER 1 (-18 LB/CF) CANNOT BE BELOW 0."},
+        {"negative cone resistance of a soil point", with(good, topLineB, "1700 100000 0.0 10 0.0 0.0 -5 0 0 1 1 0 "), {" 1 0"},
+         "THE CONE RESISTANCE QC AT THE TOP OF SOIL LAYER 1 (-5) CANNOT BE BELOW 0."},
+        {"negative cone resistance of a CPT point", good, {" 1 2", "  1.00E+00  2.00E+01", "  2.00E+00  -1.00E+00"},
+         "THE CONE RESISTANCE OF CPT POINT 2 AT DEPTH 2 FT. (-1 KSF) CANNOT BE BELOW 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EngineRun run;
+        EXPECT_EQ(run.run(c.project, c.cpt), 1);
+        EXPECT_EQ(run.engine->stopReason, c.message);
+        EXPECT_EQ(run.reportLines().back(), "          COMPUTATION DOES NOT PROCEED: " + std::string(c.message));
+        EXPECT_EQ(run.plotText(), "");
+    }
+}
+
+TEST(RunDriver, ZerosWithAMeaningAndUsualTapersStillRun) {
+    const ProjectLines good = smallEnglishProject();
+    struct Case { const char* why; ProjectLines project; };
+    const Case cases[] = {
+        {"closed pile without inner diameter", with(good, pileLine1, "0 0 12 0 29000000 20 0")},
+        {"noncircular pile with zero outer and inner diameter", with(good, pileLine1, "40 100 0 0 29000000 20 0")},
+        {"circular pile with zero tip area", with(good, pileLine1, "0 0 12 11 29000000 20 0")},
+        {"taper of 1 degree leaving a tip of 3.62 in", with(good, pileMethodLine, "0 1 1 1 4 0 0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EngineRun run;
+        EXPECT_EQ(run.run(c.project), 0) << run.engine->stopReason;
+    }
+}
+
+TEST(RunDriver, ReductionSwitchOtherThanZeroOrOneIsAnInputError) {
+    EngineRun run;
+    EXPECT_EQ(run.run(with(smallEnglishProject(), pileMethodLine, "0 1 1 0 4 0 2")), 2);
+    EXPECT_NE(run.engine->stopReason.find("line 7, item 7: IREDUCE (2) must be 0 or 1"), std::string::npos) << run.engine->stopReason;
+}
+
 TEST(RunDriver, PrintedRowsAndPlotHeader) {
     // NPRINT 3, embedded 7 ft with DZ 1: nodes 1, 4, 7 and the last node 8.
     ProjectLines project = smallEnglishProject();
