@@ -54,6 +54,15 @@ bool convertOne(const QString& oldFile, const QString& outputFolder, bool overwr
         auto project = TProgramData::CreateFromFile(oldFile, frontend::LayoutOfFileName(oldFile), &notices);
         for (const QString& notice : notices)
             std::cerr << "velto convert: " << oldFile.toStdString() << ": " << notice.toStdString() << '\n';
+        // Saving turns 0 into 1, but a negative value would reach the engine, which refuses it.
+        if (project->NPRINT < 0 || project->DZ < 0) {
+            std::cerr << "velto convert: " << oldFile.toStdString() << ": "
+                      << (project->NPRINT < 0 ? "the print interval NPRINT (" + std::to_string(project->NPRINT) + ") must be at least 1"
+                                              : "the increment length DZ (" + QString::number(project->DZ).toStdString()
+                                                    + ") must be above 0")
+                      << "; the project is not converted\n";
+            return false;
+        }
         project->DATAFILE = newFile;
         project->SaveToFile();
         std::cout << oldFile.toStdString() << " -> " << newFile.toStdString() << '\n';

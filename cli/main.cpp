@@ -1,5 +1,6 @@
 // velto: run analyses, convert old project layouts and export results from the command line.
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -45,6 +46,9 @@ void printUsage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Beyond a file-size limit a write then fails and the command reports it, instead of the
+    // signal ending the program with a partial file and no message.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         printUsage();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,4 +212,53 @@ TEST_F(CommandFolder, FullDiskKeepsTheOldFilesAndFails) {
   EXPECT_EQ(FileBytes(folder.filePath("previous_layout_sand_over_clay.cpt")), oldCpt);
   EXPECT_EQ(FileBytes(folder.filePath("pile.gwi")), oldExport);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);  // no temporary file left behind
+}
+
+TEST_F(CommandFolder, ConvertRefusesWhatTheEngineWouldRefuse) {
+  struct Case { const char* file; const char* message; };
+  const Case cases[] = {
+      {"negative_print_interval.vt6d", "the print interval NPRINT (-2) must be at least 1"},
+      {"negative_increment.vt6d", "the increment length DZ (-0.5) must be above 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Copy(c.file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunCommand(velto::cli::convertCommand, {Path(c.file)}), 2);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_FALSE(QFile::exists(folder.filePath(QString::fromLatin1(c.file).replace(".vt6d", ".vt7d"))));
+  }
+}
+
+TEST_F(CommandFolder, GwiNamesWhatIsWrongWithThePlotDataFile) {
+  TProgramData project;
+  project.DATAFILE = folder.filePath("pile.vt7d");
+  project.OD = 24;
+  project.EMOD = 29000000;
+  project.SaveToFile();
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.vt7p"));
+  QString overflowed = "1 2 1 4\n  0.00  0.0  0.0  0.0  0.000\n  1.00  2.0  ********  32.0  0.500\n0\n";
+  struct Case { const char* why; std::function<void()> make; const char* message; bool runFirst; };
+  const Case cases[] = {
+      {"a field overflowed to asterisks",
+       [&] { WriteBytes(folder.filePath("pile.vt7p"), overflowed.toUtf8()); },
+       "Error on Line 3 Item 3\nThe value overflowed its column and was written as asterisks", false},
+      {"a link to an endless device",
+       [&] { ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("pile.vt7p"))); },
+       "pile.vt7p is not a regular file", false},
+      {"a folder", [&] { ASSERT_TRUE(QDir(folder.path()).mkdir("pile.vt7p")); }, "pile.vt7p is not a regular file", false},
+      {"no plot data file", [] {}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    c.make();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunCommand(velto::cli::gwiCommand, {Path("pile.vt7d")}), 2);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(message.find("(run the project first)") != std::string::npos, c.runFirst) << message;
+    QFile::remove(folder.filePath("pile.vt7p"));
+    QDir(folder.path()).rmdir("pile.vt7p");
+  }
 }

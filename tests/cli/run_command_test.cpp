@@ -20,9 +20,10 @@ struct CommandResult {
     std::string output; // standard output and standard error together
 };
 
-CommandResult runVelto(const std::string& arguments) {
+// Runs velto through the shell; `shellSetup` is a shell command run first (a limit, for example).
+CommandResult runVelto(const std::string& arguments, const std::string& shellSetup = "") {
     CommandResult result;
-    const std::string command = std::string(VELTO_COMMAND) + " " + arguments + " 2>&1";
+    const std::string command = shellSetup + std::string(VELTO_COMMAND) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
     std::array<char, 4096> buffer{};
@@ -133,6 +134,14 @@ TEST_F(RunCommand, RunsAFileNamedSeveralWaysOnce) {
     EXPECT_NE(result.output.find(dotted + " is a file named before; it is run once"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find(path("link.vt7d") + " is a file named before; it is run once"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder_ / "link.vt7o"));
+}
+
+TEST_F(RunCommand, FileSizeLimitEndsTheRunWithAnErrorInsteadOfTheSignal) {
+    // 4 KiB per file: the report of the example is longer, so its writing fails part way. A run
+    // ended by the signal has no exit status (-1 here).
+    const CommandResult result = runVelto("run " + path("pipe_sand_over_clay_english.vt7d"), "ulimit -f 4; ");
+    EXPECT_EQ(result.exitStatus, 2) << result.output;
+    EXPECT_NE(result.output.find("could not be written completely"), std::string::npos) << result.output;
 }
 
 } // namespace
