@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          unzip poppler-utils libreoffice-calc-nogui)
+          unzip poppler-utils libreoffice-calc-nogui clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
