@@ -17,21 +17,52 @@ QString fileNameOf(std::string_view argument) {
 using frontend::EInOutError;
 using frontend::TProgramData;
 
-// Converts one project; returns false after telling why on standard error.
+// True when both names lead to one file (links resolved).
+bool SameFile(const QString& first, const QString& second) {
+    const QFileInfo a(first), b(second);
+    const QString canonicalA = a.canonicalFilePath(), canonicalB = b.canonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty()) return canonicalA == canonicalB;
+    return a.absoluteFilePath() == b.absoluteFilePath();
+}
+
+// Converts one project; returns false after telling why on standard error. Nothing that exists
+// is replaced without `overwrite`, and the old project itself never.
 bool convertOne(const QString& oldFile, const QString& outputFolder, bool overwrite) {
     const QFileInfo old(oldFile);
-    const QString folder = outputFolder.isEmpty() ? old.absolutePath() : outputFolder;
-    const QString newFile = QDir(folder).filePath(old.completeBaseName() + QStringLiteral(".vt7d"));
-    if (QFileInfo(newFile).absoluteFilePath() != old.absoluteFilePath() && QFileInfo::exists(newFile) && !overwrite) {
-        std::cerr << "velto convert: " << newFile.toStdString()
-                  << " exists; choose another folder with -o DIR or replace it with --force\n";
+    if (old.suffix() == QStringLiteral("vt7d")) {
+        std::cerr << "velto convert: " << oldFile.toStdString()
+                  << " already has the current layout (.vt7d); convert reads .vt6d and .vtd projects\n";
         return false;
     }
-    try {
+    const QString folder = outputFolder.isEmpty() ? old.absolutePath() : outputFolder;
+    const QString newFile = QDir(folder).filePath(old.completeBaseName() + QStringLiteral(".vt7d"));
+    const QString newCptFile = frontend::WithExtension(newFile, QStringLiteral(".cpt"));
+    for (const QString& target : {newFile, newCptFile}) {
+        if (SameFile(target, oldFile)) {
+            std::cerr << "velto convert: " << oldFile.toStdString() << " would be replaced by its own conversion "
+                      << target.toStdString() << "; rename it first\n";
+            return false;
+        }
+        if (QFileInfo::exists(target) && !overwrite) {
+            std::cerr << "velto convert: " << target.toStdString()
+                      << " exists; choose another folder with -o DIR or replace it with --force\n";
+            return false;
+        }
+    }
+  try {
         QStringList notices;
         auto project = TProgramData::CreateFromFile(oldFile, frontend::LayoutOfFileName(oldFile), &notices);
         for (const QString& notice : notices)
             std::cerr << "velto convert: " << oldFile.toStdString() << ": " << notice.toStdString() << '\n';
+        // Saving turns 0 into 1, but a negative value would reach the engine, which refuses it.
+        if (project->NPRINT < 0 || project->DZ < 0) {
+            std::cerr << "velto convert: " << oldFile.toStdString() << ": "
+                      << (project->NPRINT < 0 ? "the print interval NPRINT (" + std::to_string(project->NPRINT) + ") must be at least 1"
+                                              : "the increment length DZ (" + QString::number(project->DZ).toStdString()
+                                                    + ") must be above 0")
+                      << "; the project is not converted\n";
+            return false;
+        }
         project->DATAFILE = newFile;
         project->SaveToFile();
         std::cout << oldFile.toStdString() << " -> " << newFile.toStdString() << '\n';
@@ -48,7 +79,8 @@ void convertHelp() {
     std::cout << "usage: velto convert OLD... [-o DIR] [--force]\n\n"
                  "Reads projects saved in an earlier layout (.vt6d, .vtd; any other name is read as\n"
                  "the oldest layout) and saves each as NAME.vt7d with its CPT data file NAME.cpt,\n"
-                 "beside the old file or in DIR. An existing NAME.vt7d is replaced only with --force.\n"
+                 "beside the old file or in DIR. An existing NAME.vt7d or NAME.cpt is replaced only\n"
+                 "with --force; a .vt7d project is refused, as it has the current layout already.\n"
                  "Exit status 0 when every project was converted, 2 otherwise.\n";
 }
 

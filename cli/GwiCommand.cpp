@@ -1,5 +1,6 @@
 #include "GwiCommand.h"
 
+#include <QFileInfo>
 #include <iostream>
 
 #include "ProgramData.h"
@@ -37,8 +38,10 @@ int gwiCommand(std::span<const std::string_view> args) {
         frontend::TResultGraphs graphs;
         QString error;
         if (!frontend::ReadPlotData(plotFile, *project, graphs, &error)) {
+            const QFileInfo plot(plotFile);
+            const bool noResults = !plot.exists() || (plot.isFile() && plot.size() == 0); // or left empty by a stopped run
             std::cerr << "velto gwi: " << plotFile.toStdString() << ": " << error.toStdString()
-                      << " (run the project first)\n";
+                      << (noResults ? " (run the project first)" : "") << '\n';
             return 2;
         }
         project->WriteWaveEquationFile();

@@ -69,6 +69,29 @@ RunResult runOne(const fs::path& project) {
     return result;
 }
 
+// The report and the plot data file take the project's name with their own extensions, so only
+// a project named .vt7d can be run without the run writing over one of its own files.
+bool isProjectName(const fs::path& project) { return project.extension() == ".vt7d"; }
+
+// The projects in the order given, each file once: names that lead to the same file (a relative
+// and an absolute name, a link) would run one project twice at once into the same report.
+std::vector<fs::path> distinctFiles(const std::vector<fs::path>& projects) {
+    std::vector<fs::path> distinct;
+    std::vector<fs::path> resolved;
+    for (const fs::path& project : projects) {
+        std::error_code error;
+        fs::path target = fs::weakly_canonical(project, error);
+        if (error) target = fs::absolute(project, error).lexically_normal();
+        if (std::find(resolved.begin(), resolved.end(), target) != resolved.end()) {
+            std::cerr << "velto run: " << project.string() << " is a file named before; it is run once\n";
+            continue;
+        }
+        resolved.push_back(std::move(target));
+        distinct.push_back(project);
+    }
+    return distinct;
+}
+
 bool parseJobs(std::string_view text, int& jobs) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
     return ec == std::errc() && end == text.data() + text.size() && jobs >= 1;
@@ -81,7 +104,8 @@ void runHelp() {
                  "Runs the analysis of each project file. The CPT data file (.cpt) must lie beside\n"
                  "the project; the report (.vt7o) and the plot data file (.vt7p) are written beside\n"
                  "it. Prints for each file its status and the capacity at the pile tip of every\n"
-                 "capacity method the project asks for.\n\n"
+                 "capacity method the project asks for. Only names ending in .vt7d are run, and a\n"
+                 "file named twice (by any path) is run once.\n\n"
                  "  --jobs N   run N files at a time (default 1)\n\n"
                  "exit status: 0 when every run went through, 1 when a run stopped at a check,\n"
                  "2 when a file is missing or malformed, or the arguments are wrong\n";
@@ -108,6 +132,13 @@ int runCommand(std::span<const std::string_view> args) {
         std::cerr << "velto run: name at least one project file; see velto run --help\n";
         return 2;
     }
+    for (const fs::path& project : projects)
+        if (!isProjectName(project)) {
+            std::cerr << "velto run: " << project.string()
+                      << " is not a project file (.vt7d); its report and plot data file would replace it or its results\n";
+            return 2;
+        }
+    projects = distinctFiles(projects);
 
     std::vector<RunResult> results(projects.size());
     std::atomic<size_t> next{0};

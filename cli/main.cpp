@@ -1,6 +1,8 @@
 // velto: run analyses, convert old project layouts and export results from the command line.
 
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,9 @@ void printUsage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Beyond a file-size limit a write then fails and the command reports it, instead of the
+    // signal ending the program with a partial file and no message.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         printUsage();
@@ -61,7 +66,15 @@ int main(int argc, char** argv) {
                 command.help();
                 return 0;
             }
-        return command.run(rest);
+        // No exception may end the program without a message and a status the caller can read.
+        try {
+            return command.run(rest);
+        } catch (const std::exception& error) {
+            std::cerr << "velto " << args[0] << ": " << error.what() << '\n';
+        } catch (...) {
+            std::cerr << "velto " << args[0] << ": an unexpected error ended the command\n";
+        }
+        return 2;
     }
     std::cerr << "velto: unknown command \"" << args[0] << "\"; see velto --help\n";
     return 2;

@@ -1,6 +1,7 @@
-# VELTO_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer.
+# VELTO_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, out-of-range
+# conversions from floating point to integer included.
 option(VELTO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(VELTO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

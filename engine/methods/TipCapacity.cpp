@@ -116,7 +116,12 @@ void Engine::TIPCAPACITY() {
         const double squareDiameter = diameterPerLength(english) * diameterPerLength(english);
         // A given section area is read in in^2 (to ft^2 here) or in m^2 (used as it stands).
         const double givenSection = english ? S.AREAK / 144.0 : S.AREAK;
-        const double section = S.AREAK > 1e-6 ? givenSection : PI_OVER_4 * (S.OD * S.OD - S.ID * S.ID) / squareDiameter;
+        // A noncircular pile without a given area has no known section: no self weight (the
+        // input echo says so) rather than that of a solid circle of its perimeter.
+        const bool noncircular = S.PERIM > 1e-10;
+        const double section = S.AREAK > 1e-6 ? givenSection
+                               : noncircular  ? 0.0
+                                              : PI_OVER_4 * (S.OD * S.OD - S.ID * S.ID) / squareDiameter;
         const double fullSection = PI_OVER_4 * S.OD * S.OD / squareDiameter;
         // Closed pipes, Raymond and tapered monotube piles with a given area displace their
         // whole volume below the water level.

@@ -70,6 +70,8 @@ void Engine::readDataFile(ListReader& in) {
     S.ITZMETH = in.readInteger("ITZMETH");
     S.IOFFSH = in.readInteger("IOFFSH");
     S.IREDUCE = in.readInteger("IREDUCE");
+    // Any other value would hand the load-transfer analysis no side capacity at all.
+    if (S.IREDUCE != 0 && S.IREDUCE != 1) in.fail("IREDUCE", "(" + std::to_string(S.IREDUCE) + ") must be 0 or 1");
 
     in.beginRecord();
     for (int code = 1; code <= 9; ++code) S.METHOD[static_cast<size_t>(code)] = in.readInteger("METHOD(" + std::to_string(code) + ")");

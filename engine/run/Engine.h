@@ -44,6 +44,8 @@ public:
     void readNamesFile();
     void readDataFile(ListReader& in);
     void readCptFile(ListReader& in);
+    // Stops the run (status 1) on a pile or soil value that no pile or soil can have.
+    void checkPileAndSoilValues();
     void setPenetrationNodes();
     void countPrintedRows();
     bool isPrintedNode(int k) const;

@@ -16,6 +16,13 @@ velto::engine::Engine& libraryEngine() {
 
 } // namespace
 
-extern "C" int32_t IVELTO(int32_t /*request*/) { return libraryEngine().run(); }
+// No exception crosses the library boundary: the caller may be a program that cannot catch it.
+extern "C" int32_t IVELTO(int32_t /*request*/) {
+    try {
+        return libraryEngine().run();
+    } catch (...) {
+        return 2;
+    }
+}
 
 extern "C" int32_t _IVELTO(int32_t request) { return IVELTO(request); }

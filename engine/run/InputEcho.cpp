@@ -190,7 +190,7 @@ void soilTables(const RunState& S, OutputFile& report) {
     report.line(X(10) + X(2) + S.LBLLEN + X(24) + S.LBLGAMMA);
     for (int p = 1; p <= S.NSOIL; ++p) {
         const SoilValues& v = point(p);
-        const int type = static_cast<int>(v[SOILTYPE]);
+        const int type = soilTypeCode(v[SOILTYPE]);
         const char* name = (type >= 1 && type <= 3 && v[SOILTYPE] == type) ? soilNames[type] : soilNames[0];
         report.line(X(10) + F(v[DEPTH], 7, 2) + X(3) + name + F(v[KO], 10, 2) + F(v[GAMMA], 13, 2) + F(v[PHI], 13, 2)
                     + F(v[NQ], 10, 2));
@@ -275,6 +275,16 @@ void Engine::writeInputEcho() {
         }
     }
     soilTables(S, report);
+
+    // Under tension the self weight needs the steel or concrete section; the perimeter of a
+    // noncircular pile does not give it (a solid circle of that perimeter weighs many times an
+    // H-pile), so without a given area the self weight is left out.
+    if (S.ILOAD == 1 && S.PERIM > 1e-10 && !(S.AREAK > 1e-6)) {
+        report.line("");
+        report.line("");
+        report.line(X(10) + "WARNING - NO CROSS-SECTION AREA IS GIVEN FOR THE NONCIRCULAR PILE, SO ITS SELF WEIGHT");
+        report.line(X(10) + "          IS TAKEN AS 0 UNDER TENSION. GIVE THE AREA FOR THE AXIAL STIFFNESS TO COUNT IT.");
+    }
 }
 
 } // namespace velto::engine

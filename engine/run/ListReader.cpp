@@ -14,6 +14,15 @@ bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'
 } // namespace
 
 ListReader::ListReader(const std::filesystem::path& path, std::string fileLabel) : label_(std::move(fileLabel)) {
+    // A folder or a device (a link to /dev/zero) is no input file: a folder reads as empty, a
+    // device may never end.
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular && !error)
+        throw InputError(label_ + " is not a regular file");
+    if (type == std::filesystem::file_type::regular && std::filesystem::file_size(path, error) > maxFileSize && !error)
+        throw InputError(label_ + " is larger than " + std::to_string(maxFileSize / (1024 * 1024))
+                         + " MB; no data file or CPT data file is that large");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw InputError("cannot open " + label_ + " \"" + path.string() + "\"");
     std::string line;

@@ -14,7 +14,12 @@ namespace velto::engine {
 
 class ListReader {
 public:
-    // Reads the whole file; throws InputError naming the file when it cannot be opened.
+    // The largest input file read. A data file of 80 soil points, 100 t-z depths and 100 section
+    // rows, or a CPT data file of 1000 points, takes some tens of kB even with wide spacing.
+    static constexpr size_t maxFileSize = size_t(16) * 1024 * 1024;
+
+    // Reads the whole file; throws InputError naming the file when it cannot be opened, is not a
+    // regular file or is larger than maxFileSize.
     ListReader(const std::filesystem::path& path, std::string fileLabel);
 
     // Starts a new record on the next unread line.

@@ -57,6 +57,14 @@ int32_t Engine::run() {
         consoleLine(line);
         stopReason = error.what();
         status = 2;
+    } catch (const std::exception& error) {
+        // Anything else that goes wrong (memory, the file system) ends the run as a failure too:
+        // no exception may leave the engine, whose caller may be a program that cannot catch it.
+        const std::string line = std::string("*** ERROR: ") + error.what();
+        report.line(line);
+        consoleLine(line);
+        stopReason = error.what();
+        status = 2;
     }
     const bool reportWritten = report.close();
     const bool plotWritten = plot.close();
@@ -93,6 +101,7 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     readDataFile(data);
     UNITLABELS(S.IUNIT);
     readCptFile(cpt);
+    checkPileAndSoilValues();
 
     // 8. to 10. The soil must reach the embedded length plus two pile diameters.
     const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;

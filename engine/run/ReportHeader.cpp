@@ -55,7 +55,8 @@ void Engine::writeBannerTextAndFileNames() {
 
     namespace fs = std::filesystem;
     const fs::path input(S.NAMES.INFILE);
-    std::string folder = fs::absolute(input).parent_path().string();
+    std::error_code error; // a run folder that was removed leaves the name as given
+    std::string folder = fs::absolute(input, error).parent_path().string();
     if (folder.empty() || folder.back() != '/') folder += '/';
     report.line(X(5) + "Path to file locations      : " + folder);
     report.line(X(5) + "Name of input data file     : " + input.filename().string());

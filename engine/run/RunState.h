@@ -56,6 +56,10 @@ enum Column : int {
 
 using SoilValues = std::array<double, soil::COUNT>;
 
+// The whole code of a SOILTYPE value (1 sand, 2 clay, 3 silt; a fraction cut off), and 0 for a
+// value outside 1 to 3, which is no soil type and may lie beyond the range of an integer.
+inline int soilTypeCode(double soilType) { return soilType >= 1.0 && soilType < 4.0 ? static_cast<int>(soilType) : 0; }
+
 // The file names and banner lines of a run, as names.dat gives them.
 struct RunNames {
     std::string VERSION;  // 12 characters

@@ -8,8 +8,10 @@
 
 namespace velto::engine {
 
-inline constexpr int MAXCURVE = 90;      // t-z curves of the load-settlement analysis
-inline constexpr int MAXCURVESLOTS = 100; // curve slots: also one per t-z print depth (at most 100)
+// t-z curves of the load-settlement analysis: three per soil layer for the 40 layers the data
+// file allows, and three on the stick-up.
+inline constexpr int MAXCURVE = 3 * 40 + 3;
+inline constexpr int MAXCURVESLOTS = MAXCURVE; // curve slots: also one per t-z print depth (at most 100)
 inline constexpr int CURVEPOINTS = 10;   // points of every t-z and Q-w curve
 inline constexpr int MAXSTIFFROWS = 100; // rows of the axial-stiffness table
 inline constexpr int TIPMOVES = 9;       // assumed tip movements of the load-settlement curve

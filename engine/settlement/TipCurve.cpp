@@ -24,14 +24,16 @@ size_t at(int index) { return static_cast<size_t>(index); }
 int Engine::tipSoilType() const {
     // The soil type of the first point at or below the tip, or of the deepest point.
     for (int p = 1; p <= S.NSOIL; ++p)
-        if (S.SOILPT[at(p)][soil::DEPTH] >= S.TL) return static_cast<int>(S.SOILPT[at(p)][soil::SOILTYPE]);
-    return static_cast<int>(S.SOILPT[at(S.NSOIL)][soil::SOILTYPE]);
+        if (S.SOILPT[at(p)][soil::DEPTH] >= S.TL) return soilTypeCode(S.SOILPT[at(p)][soil::SOILTYPE]);
+    return soilTypeCode(S.SOILPT[at(S.NSOIL)][soil::SOILTYPE]);
 }
 
 void Engine::QWCURVE() {
     SettlementState& T = S.SETL;
     const bool english = S.IUNIT == 1;
-    T.QTIPMAX = T.ENDPEN[at(S.NPEN + 1)] * (english ? 1000.0 : 1.0);
+    // Under tension the tip value is the self weight, negative when buoyancy exceeds it; a tip
+    // curve with a negative maximum would push the pile, so it is held at zero.
+    T.QTIPMAX = std::max(0.0, T.ENDPEN[at(S.NPEN + 1)] * (english ? 1000.0 : 1.0));
     T.QWLOAD[1] = 0.0;
     T.QWMOVE[1] = 0.0;
     if (S.ITZMETH != 2) {

@@ -15,6 +15,7 @@ constexpr double INCHES_PER_METRE = double(39.37f);
 constexpr double PSF_PER_KPA = double(20.89f); // lb/ft^2 per kPa, as the USACE sand curve uses it
 constexpr double MINLAYER = double(0.11f);     // ft / m: thinner layers get no t-z curves
 constexpr double NOSTICKUP = double(0.000001f); // ft / m: a smaller stick-up counts as none
+constexpr double DEPTH_TOLERANCE = 1e-6;          // ft / m: depths closer than this are one depth
 
 // Movements (in) and t / TMAXC of points 2..10 of the normalised curves.
 constexpr float SAND_USACE_Z[9] = {0.01f, 0.02f, 0.04f, 0.06f, 0.08f, 0.12f, 0.16f, 0.5f, 10.0f};
@@ -124,8 +125,11 @@ double Engine::UNITSIDE(double depth) const {
     const double depthInPenetrationUnits = S.IUNIT == 1 ? depth / 12.0 : depth;
     const int last = S.NPEN + 1;
     int c = last;
+    // A depth on a node counts as that node even when adding and removing the stick-up left it a
+    // rounding error above (7.5 + 3.2 - 3.2 = 7.4999...): the node decides between the slopes of
+    // two layers, which may differ threefold. The allowance is that of the increment table.
     for (int k = 2; k <= last; ++k) {
-        if (depthInPenetrationUnits < S.ZPEN[at(k)]) {
+        if (depthInPenetrationUnits < S.ZPEN[at(k)] - DEPTH_TOLERANCE) {
             c = k;
             break;
         }

@@ -7,9 +7,10 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("VELTO"));
+  // The application's title, shown on message boxes. It is not made the display name, which the
+  // desktop would add to the window caption.
+  QApplication::setApplicationName(QStringLiteral("Velto 2015"));
   QApplication::setOrganizationName(QStringLiteral("Torvek"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Velto 2015"));
   QApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
 
   velto::frontend::TMainForm window(QApplication::applicationDirPath());

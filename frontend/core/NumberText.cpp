@@ -72,6 +72,7 @@ QString FormatGeneral(long double value, int precision) {
 }
 
 QString FormatExponent(long double value, int significantDigits, int minExponentDigits) {
+  if (!std::isfinite(value)) return QStringLiteral("NAN");
   DecimalDigits rounded{std::string(static_cast<std::size_t>(significantDigits), '0'), 0};
   if (value != 0) rounded = RoundedDigits(value, significantDigits);
   std::string exponentDigits = std::to_string(std::abs(rounded.exponent));

@@ -58,7 +58,12 @@ void ReadLayer(TWordReader& reader, ProjectTables& tables, int layer, int versio
       D.Cells(SoilColumn::TipFactor, layer).SetFloat(reader.ReadFloat());
     }
     int adhesion = 0;
-    if (version == CurrentLayout) adhesion = type == Clay ? reader.ReadInteger() : static_cast<int>(reader.ReadFloat());
+    if (version == CurrentLayout) {
+      // Sand and silt lines end with a placeholder: read as any number, never converted, as its
+      // value may lie beyond an integer's range.
+      if (type == Clay) adhesion = reader.ReadInteger();
+      else reader.ReadFloat();
+    }
 
     switch (type) {
       case Sand:

@@ -139,7 +139,11 @@ void TProgramData::SaveToFile() {
     dataFileError = error;
   }
   CPTFILE = WithExtension(DATAFILE, QStringLiteral(".cpt"));
-  WriteCptFile(*this, CPTFILE);
+  try {
+    WriteCptFile(*this, CPTFILE);
+  } catch (const EInOutError&) {
+    if (!dataFileError) throw;  // the data file's failure is the one to report when both fail
+  }
   if (dataFileError) throw *dataFileError;
   SetModified(false);
 }

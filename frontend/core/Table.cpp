@@ -27,6 +27,7 @@ TGridTable::TGridTable(TTableRegistry& registry, int identifier) : FRegistry(reg
 }
 
 TGridTable::~TGridTable() {
+  if (OnDestroyed) OnDestroyed();
   FColumns.clear();  // sub-tables leave the registry before this table does
   auto& tables = FRegistry.FTables;
   tables.erase(std::remove(tables.begin(), tables.end(), this), tables.end());

@@ -69,6 +69,9 @@ class TGridTable {
   bool EditorOpen = false;
   // Called after every change of a cell value with the column index and the row.
   std::function<void(int, int)> OnCellChanged;
+  // Called when the table is destroyed (a layer's table replaced after a new soil type), so that
+  // an editor open on it closes instead of using it.
+  std::function<void()> OnDestroyed;
 
   int MinRows() const { return FMinRows; }
   void SetMinRows(int rows);

@@ -8,12 +8,16 @@ TGridTableModel::TGridTableModel(TGridTable& table, QObject* parent) : QAbstract
   FTable.OnCellChanged = [this](int column, int row) { CellChanged(column, row); };
 }
 
-TGridTableModel::~TGridTableModel() { FTable.OnCellChanged = nullptr; }
+TGridTableModel::~TGridTableModel() {
+  if (!FDetached) FTable.OnCellChanged = nullptr;
+}
 
-int TGridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FTable.RowCount(); }
+int TGridTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || FDetached ? 0 : FTable.RowCount();
+}
 
 int TGridTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : FTable.VisibleColumnCount();
+  return parent.isValid() || FDetached ? 0 : FTable.VisibleColumnCount();
 }
 
 QVariant TGridTableModel::data(const QModelIndex& index, int role) const {
@@ -34,7 +38,7 @@ QVariant TGridTableModel::data(const QModelIndex& index, int role) const {
 }
 
 bool TGridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole) return false;
+  if (!index.isValid() || FDetached || role != Qt::EditRole) return false;
   TColumn& column = FTable.VisibleColumn(index.column());
   if (column.TypeCode() == TableColumnCode) return false;
   try {
@@ -48,7 +52,7 @@ bool TGridTableModel::setData(const QModelIndex& index, const QVariant& value, i
 }
 
 QVariant TGridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
+  if (role != Qt::DisplayRole || FDetached) return {};
   if (orientation == Qt::Vertical) return section / std::max(1, FTable.RowGroup) + 1;
   if (section < 0 || section >= FTable.VisibleColumnCount()) return {};
   return FTable.VisibleColumn(section).CaptionLines(FTable.Units()).join(QLatin1Char('\n'));
@@ -61,6 +65,7 @@ Qt::ItemFlags TGridTableModel::flags(const QModelIndex& index) const {
 }
 
 bool TGridTableModel::insertRows(int row, int count, const QModelIndex& parent) {
+  if (FDetached) return false;
   const int group = std::max(1, FTable.RowGroup);
   if (parent.isValid() || count <= 0 || count % group != 0 || row < 0 || row > FTable.RowCount()) return false;
   if (FTable.MaxRows > 0 && FTable.RowCount() + count > FTable.MaxRows) return false;
@@ -79,6 +84,7 @@ bool TGridTableModel::insertRows(int row, int count, const QModelIndex& parent) 
 }
 
 bool TGridTableModel::removeRows(int row, int count, const QModelIndex& parent) {
+  if (FDetached) return false;
   const int group = std::max(1, FTable.RowGroup);
   if (parent.isValid() || count <= 0 || count % group != 0 || row < 0 || row + count > FTable.RowCount()) return false;
   if (FTable.RowCount() - count < FTable.MinRows()) return false;
@@ -92,6 +98,12 @@ bool TGridTableModel::removeRows(int row, int count, const QModelIndex& parent) 
 
 void TGridTableModel::Refresh() {
   beginResetModel();
+  endResetModel();
+}
+
+void TGridTableModel::Detach() {
+  beginResetModel();
+  FDetached = true;
   endResetModel();
 }
 

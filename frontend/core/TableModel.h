@@ -31,12 +31,15 @@ class TGridTableModel : public QAbstractTableModel {
 
   // To be called after the table's rows, units or column visibility changed outside the model.
   void Refresh();
+  // Lets go of a table that is being destroyed: the model is empty from then on.
+  void Detach();
   TGridTable& Table() const { return FTable; }
   const QString& LastError() const { return FLastError; }
 
  private:
   void CellChanged(int column, int row);
   TGridTable& FTable;
+  bool FDetached = false;
   QString FLastError;
 };
 

@@ -9,7 +9,9 @@ namespace velto::frontend {
 void WriteTextFile(const QString& fileName, const QString& text) {
   QSaveFile file(fileName);
   const QByteArray bytes = text.toUtf8();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  // Unbuffered, so that a write refused by a full disk fails here: an error that arises only
+  // while a buffer is flushed at commit would go unseen and an empty file would replace the old.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
     throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
   }
 }

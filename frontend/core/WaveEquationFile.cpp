@@ -1,5 +1,7 @@
 // The wave-equation export file: pile data and the static resistance along the pile from the
 // capacity curve of the load-transfer method, with the program's fixed defaults for the rest.
+#include <cmath>
+
 #include "NumberText.h"
 #include "ProgramData.h"
 #include "TextFile.h"
@@ -40,6 +42,15 @@ void TProgramData::WriteWaveEquationFile() {
   const double area = (OD * OD - ID * ID) * 0.7854 / (english ? 1.0 : 100.0);
   const double modulus = EMOD / 1000;
   const double perimeter = PERIM / (english ? 12.0 : 1000.0);
+  // A value beyond the range of numbers (an absurd diameter squared) cannot be written as one.
+  const struct { const char* what; double value; } pileValues[] = {
+      {"pile length", length}, {"cross-section area", area}, {"modulus of elasticity", modulus}, {"perimeter", perimeter}};
+  for (const auto& pile : pileValues) {
+    if (!std::isfinite(pile.value)) {
+      throw EInOutError(QStringLiteral("Cannot write %1: the pile's %2 is out of range (outer diameter %3, inner diameter %4, perimeter %5)")
+                            .arg(GWIFILE, QLatin1String(pile.what), FormatGeneral(OD, 10), FormatGeneral(ID, 10), FormatGeneral(PERIM, 10)));
+    }
+  }
 
   QString text = TITLE.left(40).leftJustified(40) + QStringLiteral("  VER. 2000") +
                  (english ? QStringLiteral(" 1 0") : QStringLiteral(" 0 0")) + kEnd;

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -36,13 +37,23 @@ QStringList SplitWords(const QString& line) {
 }  // namespace
 
 TWordReader::TWordReader(const QString& fileName) {
+  // A device or a pipe (a link to /dev/zero) may never end; no text file of the program is one.
+  const QFileInfo info(fileName);
+  if (info.exists() && !info.isFile()) {
+    throw EInOutError(QStringLiteral("%1 is not a regular file").arg(fileName));
+  }
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
     throw EInOutError(file.errorString());
   }
+  if (file.size() > kMaxFileSize) {
+    throw EInOutError(QStringLiteral("%1 is larger than %2 MB; no file this program reads is that large")
+                          .arg(fileName)
+                          .arg(kMaxFileSize / (1024 * 1024)));
+  }
   // Projects written here are UTF-8; files from older Windows installations are in a single-byte
   // code page, read as Latin-1 so that no byte is lost.
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes = file.read(kMaxFileSize);
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString content = utf8(bytes);
   if (utf8.hasError()) content = QString::fromLatin1(bytes);
@@ -86,7 +97,11 @@ void TWordReader::FailAtLastItem(const QString& reason) const {
 
 double TWordReader::ReadFloat() {
   double value = 0;
-  if (!ParseNumber(NextWord(), value)) FailAtLastItem(QLatin1String(WordReadMessages::FloatExpected));
+  const QString word = NextWord();
+  if (!ParseNumber(word, value)) {
+    const bool asterisks = word.count(QLatin1Char('*')) == word.size();
+    FailAtLastItem(QLatin1String(asterisks ? WordReadMessages::Overflowed : WordReadMessages::FloatExpected));
+  }
   return value;
 }
 

@@ -23,6 +23,8 @@ inline constexpr const char* Incomplete = "This file either invalid or incomplet
 inline constexpr const char* FloatExpected = "A floating point number was expected but not found.";
 inline constexpr const char* IntegerExpected = "An integer was expected but not found.";
 inline constexpr const char* EmptyLine = "A value was expected but the line is empty.";
+inline constexpr const char* Overflowed =
+    "The value overflowed its column and was written as asterisks: it is too large for the file's layout.";
 }  // namespace WordReadMessages
 
 // One line of a text file: its blank-separated words and its untouched text.
@@ -35,7 +37,12 @@ struct TWordContainer {
 // items to numbers with "." as decimal separator and naming line and item in every error.
 class TWordReader {
  public:
-  // Reads the file; raises EInOutError with the system's reason when it cannot.
+  // The largest file read: the biggest plot data file of a run is about 1 MB and a CPT record
+  // with its many columns a few MB, so this leaves ample room and still stops an endless file.
+  static constexpr qint64 kMaxFileSize = qint64(64) * 1024 * 1024;
+
+  // Reads the file; raises EInOutError with the system's reason when it cannot, or when the file
+  // is not a regular file or is larger than kMaxFileSize.
   explicit TWordReader(const QString& fileName);
   // Splits the given text as if it were the content of a file (line ends LF or CRLF).
   static TWordReader FromText(const QString& content);

@@ -23,9 +23,9 @@ struct Graph {
 
 Graph GraphOf(int graph) {
   switch (graph) {
-    case 1: return {"Tomlinson Graph A: sand or sandy gravel over stiff clay", engine::ADHESIONA, {10, 20, 40}};
-    case 2: return {"Tomlinson Graph B: soft clay or silt over stiff clay", engine::ADHESIONB, {10, 20}};
-    default: return {"Tomlinson Graph C: stiff clay without overlying strata", engine::ADHESIONC, {10, 40}};
+    case 1: return {"Tomlinson Graph A: sand over clay", engine::ADHESIONA, {10, 20, 40}};
+    case 2: return {"Tomlinson Graph B: soft clay over clay", engine::ADHESIONB, {10, 20}};
+    default: return {"Tomlinson Graph C: stiff clay", engine::ADHESIONC, {10, 40}};
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@ namespace velto::frontend {
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser(this)) {
   setWindowTitle(QStringLiteral("VELTO 2015 Help"));
   auto* bar = new QToolBar(this);
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), FBrowser, &QTextBrowser::backward);
   QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), FBrowser, &QTextBrowser::forward);
   bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), FBrowser, &QTextBrowser::home);
@@ -19,8 +21,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowse
   forward->setEnabled(false);
   connect(FBrowser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
   connect(FBrowser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  // A page is named by its first heading (Markdown has no title of its own).
   connect(FBrowser, &QTextBrowser::sourceChanged, this, [this] {
-    const QString title = FBrowser->documentTitle();
+    const QString title = FBrowser->document()->firstBlock().text().trimmed();
     setWindowTitle(title.isEmpty() ? QStringLiteral("VELTO 2015 Help") : title + QStringLiteral(" - VELTO 2015 Help"));
   });
   // Links to other documents of the help open here; addresses on the web go to the browser.

@@ -6,6 +6,10 @@
 #include "MainText.h"
 #include "MessageBox.h"
 #include "RunChecks.h"
+#include "TableForm.h"
+#include "TableGrid.h"
+#include "TableModel.h"
+#include "ToolIcons.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -21,7 +25,9 @@ namespace velto::frontend {
 
 TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), FProgramFolder(programFolder), FProject(std::make_unique<TProgramData>()) {
-  EngineLibraryFile = EngineLibraryPath(programFolder);
+  FEngineLibraryFile = EngineLibraryPath(programFolder);
+  // The program's icon from the desktop's icon theme when it is installed there.
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("velto"), MakeToolIcon(ToolIcon::SoilProfile)));
   setAcceptDrops(true);
   FMdiArea = new QMdiArea(this);
   FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -49,9 +55,17 @@ TDataDialog* TMainForm::DialogOf(QMdiSubWindow* window) const {
 // or another program changes nothing.
 void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
   if (window == nullptr || window == FLastActive) return;
+  const QPointer<QMdiSubWindow> entering(window);
   if (TDataDialog* left = DialogOf(FLastActive)) left->WriteProject();
-  FLastActive = window;
-  if (TDataDialog* entered = DialogOf(window)) entered->ReadProject();
+  FLastActive = entering;
+  if (TDataDialog* entered = DialogOf(entering)) entered->ReadProject();
+}
+
+bool TMainForm::BringToFront(QMdiSubWindow* window) {
+  if (window == nullptr) return false;
+  window->showNormal();
+  FMdiArea->setActiveSubWindow(window);
+  return true;
 }
 
 QMdiSubWindow* TMainForm::AddChildWindow(QWidget* child) {
@@ -62,25 +76,28 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* child) {
   child->setAttribute(Qt::WA_DeleteOnClose);
   QMdiSubWindow* window = FMdiArea->addSubWindow(child);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowIcon(windowIcon());
   window->show();
   FMdiArea->setActiveSubWindow(window);
   return window;
 }
 
 void TMainForm::OpenDialog(DialogKind kind) {
-  if (QMdiSubWindow* open = FDialogs[kind]) {
-    open->showNormal();
-    FMdiArea->setActiveSubWindow(open);
-    return;
-  }
+  if (BringToFront(FDialogs[kind])) return;
   TDataDialog* dialog = CreateDataDialog(kind, *this);
   if (dialog != nullptr) dialog->ReadProject();
   FDialogs[kind] = AddChildWindow(dialog);
 }
 
 void TMainForm::CloseDialog(DialogKind kind) {
-  // Destroyed without writing back: its values reached the project when it was last left.
-  if (QMdiSubWindow* window = FDialogs[kind]) delete window;
+  // Destroyed without writing back: its values reached the project when it was last left. It may
+  // be the window that is just being activated, so it goes once that is over.
+  QMdiSubWindow* window = FDialogs[kind];
+  if (window == nullptr) return;
+  FDialogs[kind] = nullptr;
+  if (window == FLastActive) FLastActive = nullptr;
+  window->hide();
+  window->deleteLater();
 }
 
 void TMainForm::RefreshDialog(DialogKind kind) {
@@ -88,21 +105,24 @@ void TMainForm::RefreshDialog(DialogKind kind) {
 }
 
 void TMainForm::ShowGraph(TGraphPlot& graph) {
-  if (QMdiSubWindow* open = FGraphWindows[&graph]) {
-    open->showNormal();
-    FMdiArea->setActiveSubWindow(open);
-    return;
-  }
+  if (BringToFront(FGraphWindows[&graph])) return;
   FGraphWindows[&graph] = AddChildWindow(CreatePlotWindow(graph, *this));
 }
 
 void TMainForm::EditTable(TGridTable& table) {
-  if (QMdiSubWindow* open = FTableWindows[&table]) {
-    open->showNormal();
-    FMdiArea->setActiveSubWindow(open);
-    return;
+  if (BringToFront(FTableEditors[&table])) return;
+  FTableEditors[&table] = AddChildWindow(CreateTableForm(table, *this));
+}
+
+void TMainForm::RefreshTableEditors() {
+  for (const auto& [table, window] : FTableEditors) {
+    if (window == nullptr) continue;
+    if (auto* form = qobject_cast<TTableForm*>(window->widget())) {
+      form->Grid->Model().Refresh();
+      form->Grid->FitColumns();
+      form->UpdateButtons();
+    }
   }
-  FTableWindows[&table] = AddChildWindow(CreateTableForm(table, *this));
 }
 
 void TMainForm::CommitActiveDialog() {
@@ -110,7 +130,13 @@ void TMainForm::CommitActiveDialog() {
 }
 
 void TMainForm::CloseAllDialogs() {
-  for (QMdiSubWindow* window : FMdiArea->subWindowList()) window->close();
+  // A section dialog already put away by the pile-material dialog does not write back again.
+  const QList<QMdiSubWindow*> windows = FMdiArea->subWindowList();
+  std::vector<QPointer<QMdiSubWindow>> guarded(windows.begin(), windows.end());
+  for (const QPointer<QMdiSubWindow>& entry : guarded) {
+    QMdiSubWindow* window = entry.data();
+    if (window != nullptr && !window->isHidden()) window->close();
+  }
 }
 
 void TMainForm::UpdateSectionCommands() {
@@ -123,6 +149,7 @@ void TMainForm::UpdateSectionCommands() {
 void TMainForm::VisibleOffshoreColumns() {
   FProject->Tables().VisibleOffshoreColumns(FProject->IOFFSH, FProject->ITZMETH);
   RefreshDialog(DialogKind::SoilLayers);
+  RefreshTableEditors();
 }
 
 void TMainForm::CheckSpeedButtons() {

@@ -80,11 +80,9 @@ class TMainForm : public QMainWindow, public TProjectHost {
   const TRecentFiles& RecentFiles() const { return FRecentFiles; }
   TResultGraphs& ResultGraphs() { return FGraphs; }
   QMdiArea* MdiArea() const { return FMdiArea; }
-  const QString& ProgramFolder() const { return FProgramFolder; }
-  // The engine library a run loads; tests point it at a library that is missing or broken.
-  QString EngineLibraryFile;
-  // The address of the update page, from the settings.
-  QString UpdatePage;
+  // The engine library a run loads (found beside the program at construction).
+  const QString& EngineLibraryFile() const { return FEngineLibraryFile; }
+  void SetEngineLibraryFile(const QString& fileName) { FEngineLibraryFile = fileName; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -131,15 +129,21 @@ class TMainForm : public QMainWindow, public TProjectHost {
 
   // Main.cpp
   QMdiSubWindow* AddChildWindow(QWidget* child);
+  // Shows an open child window in front; false when there is none.
+  bool BringToFront(QMdiSubWindow* window);
   void SubWindowActivated(QMdiSubWindow* window);
   TDataDialog* DialogOf(QMdiSubWindow* window) const;
   void CloseDialog(DialogKind kind);
+  // Shows the present columns, units and rows of the tables in the open table editors.
+  void RefreshTableEditors();
 
   QString FProgramFolder;
   std::unique_ptr<TProgramData> FProject;
   TResultGraphs FGraphs;
   TRecentFiles FRecentFiles;
   QString FWordProcessor;
+  QString FEngineLibraryFile;
+  QString FUpdatePage;  // address of the update server, from the settings
   bool FResultsLoaded = false;
   bool FSaveSucceeded = true;
   bool FOffshoreMode = false;
@@ -149,7 +153,7 @@ class TMainForm : public QMainWindow, public TProjectHost {
   QPointer<QMdiSubWindow> FLastActive;
   std::map<DialogKind, QPointer<QMdiSubWindow>> FDialogs;
   std::map<const TGraphPlot*, QPointer<QMdiSubWindow>> FGraphWindows;
-  std::map<const TGridTable*, QPointer<QMdiSubWindow>> FTableWindows;
+  std::map<const TGridTable*, QPointer<QMdiSubWindow>> FTableEditors;
   QPointer<THelpWindow> FHelpWindow;
   QMenu* FFileMenu = nullptr;
   QMenu* FWindowMenu = nullptr;

@@ -53,7 +53,7 @@ void TMainForm::ReadSettings() {
     if (!editor.isEmpty()) FWordProcessor = editor;
     for (int i = 0; i < TRecentFiles::kMaxFiles; ++i) recent << settings->value(RecentKey(i)).toString();
     FOffshoreMode = settings->value(kOffshoreKey, false).toBool();
-    UpdatePage = settings->value(kUpdatePageKey).toString();
+    FUpdatePage = settings->value(kUpdatePageKey).toString();
   }
   if (FWordProcessor.isEmpty()) FWordProcessor = kDefaultWordProcessor;
   FRecentFiles.Assign(recent);
@@ -64,7 +64,7 @@ void TMainForm::UpdateRegistry() {
   settings->setValue(kWordProcessorKey, FWordProcessor);
   for (int i = 0; i < TRecentFiles::kMaxFiles; ++i) settings->setValue(RecentKey(i), FRecentFiles.At(i));
   settings->setValue(kOffshoreKey, FOffshoreMode);
-  settings->setValue(kUpdatePageKey, UpdatePage);
+  settings->setValue(kUpdatePageKey, FUpdatePage);
 }
 
 void TMainForm::UpdatePrevFile(const QString& fileName) {

@@ -58,19 +58,19 @@ void TMainForm::HelpAboutClick() {
   ShowMessage(this, MessageKind::Information,
               QStringLiteral("VELTO %1\r\rAxial capacity and load-settlement analysis of one driven pile.\r"
                              "The engine %2 computes; this program prepares the data and shows the results.")
-                  .arg(QStringLiteral(VELTO_VERSION), QFileInfo(EngineLibraryFile).fileName()));
+                  .arg(QStringLiteral(VELTO_VERSION), QFileInfo(FEngineLibraryFile).fileName()));
 }
 
 // The update page of the server kept in the settings, asked with the program's name, version and
 // today's date.
 void TMainForm::CheckforUpdates1Click() {
-  if (UpdatePage.trimmed().isEmpty()) {
+  if (FUpdatePage.trimmed().isEmpty()) {
     const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvek"), QStringLiteral("VELTO"));
     ShowMessage(this, MessageKind::Information, MainText::kNoUpdatePage + settings.fileName());
     return;
   }
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
-  const QString address = UpdatePage.trimmed() + QStringLiteral("/checkupdates/check/check.php?VELTO;2015.7.8;") + today + QLatin1Char(';') + today;
+  const QString address = FUpdatePage.trimmed() + QStringLiteral("/checkupdates/check/check.php?VELTO;2015.7.8;") + today + QLatin1Char(';') + today;
   QDesktopServices::openUrl(QUrl(address));
 }
 

@@ -236,10 +236,7 @@ void TMainForm::UpdateWindowMenu() {
   for (int i = 0; i < windows.size() && i < kMaxWindowItems; ++i) {
     QMdiSubWindow* window = windows[i];
     const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
-    QAction* item = AddAction(FWindowMenu, "", number + QLatin1Char(' ') + window->windowTitle(), [this, window] {
-      window->showNormal();
-      FMdiArea->setActiveSubWindow(window);
-    });
+    QAction* item = AddAction(FWindowMenu, "", number + QLatin1Char(' ') + window->windowTitle(), [this, window] { BringToFront(window); });
     item->setCheckable(true);
     item->setChecked(window == FMdiArea->activeSubWindow());
   }
@@ -261,6 +258,7 @@ void TMainForm::UnitsClick(int units) {
   FProject->SetUnits(units);
   FProject->SetModified(true);
   for (auto& [kind, window] : FDialogs) RefreshDialog(kind);
+  RefreshTableEditors();
 }
 
 void TMainForm::ShowResultGraph(int index) { ShowGraph(*FGraphs.All()[static_cast<std::size_t>(index)]); }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <clocale>
 #include <cstdint>
@@ -89,7 +90,7 @@ void TMainForm::CompRunClick() {
 // Loads the engine, calls it once and unloads it; shows how the run ended and reads the results.
 void TMainForm::RunEngine(const QString& dataFile) {
   TDynamicLibrary library;
-  library.SetLibraryName(EngineLibraryFile);
+  library.SetLibraryName(FEngineLibraryFile);
   EngineEntry entry = nullptr;
   QString reason;
   try {
@@ -99,8 +100,10 @@ void TMainForm::RunEngine(const QString& dataFile) {
   } catch (const EDLLError& error) {
     reason = library.LoadError().isEmpty() ? QString::fromLocal8Bit(error.what()) : library.LoadError();
   }
+  // The loader begins its reason with the file name, which the message gives on its own line.
+  reason.remove(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(FEngineLibraryFile) + QStringLiteral(":\\s*")));
   if (entry == nullptr) {
-    ShowMessage(this, MessageKind::Information, RunText::kInitializeFailed + QLatin1Char('\r') + EngineLibraryFile + QLatin1Char('\r') + reason);
+    ShowMessage(this, MessageKind::Information, RunText::kInitializeFailed + QLatin1Char('\r') + FEngineLibraryFile + QLatin1Char('\r') + reason);
     return;
   }
 

@@ -62,6 +62,8 @@ class TPlotForm : public QWidget {
  public:
   explicit TPlotForm(TGraphPlot& graph, QWidget* parent = nullptr);
   ~TPlotForm() override;
+  // A plot opens large enough to read, also inside the main window's workspace.
+  QSize sizeHint() const override { return {900, 650}; }
 
   TGraphPlot& Graph() const { return FGraph; }
   const TPlotRange& FullRange() const { return FFullRange; }

@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -66,13 +68,14 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
   LayerGrid->verticalHeader()->hide();
   LayerGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   LayerGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  LayerGrid->setMinimumSize(kDesignWidth, kGridHeight);
+  LayerGrid->setMinimumHeight(kGridHeight);
   LayerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   LayerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   LayerGrid->setSelectionMode(QAbstractItemView::NoSelection);
   LayerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   LayerGrid->setFocusPolicy(Qt::NoFocus);
-  LayerGrid->installEventFilter(this);
+  // The columns share the width of the viewport, which is laid out after the grid itself.
+  LayerGrid->viewport()->installEventFilter(this);
   groupLayout->addWidget(LayerGrid);
 
   ButtonAdd = new QPushButton(tr("Add Layer"), group);
@@ -128,42 +131,67 @@ void TDlgSoilLayers::ReadProject() {
                     QString::fromLatin1(project.IUNIT == 2 ? heading.si : heading.english);
   }
   LayerGrid->setHorizontalHeaderLabels(headings);
+  // The columns keep their proportions; the grid is as wide as the widest heading asks.
+  const QFontMetrics metrics = LayerGrid->horizontalHeader()->fontMetrics();
+  const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, LayerGrid->horizontalHeader());
+  double scale = 1.0;
+  for (int column = 0; column < headings.size(); ++column) {
+    int widest = 0;
+    for (const QString& line : headings[column].split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    scale = std::max(scale, double(widest + margins) / kColumnWidths[static_cast<std::size_t>(column)]);
+  }
+  LayerGrid->setMinimumWidth(static_cast<int>(kDesignWidth * scale) + LayerGrid->verticalScrollBar()->sizeHint().width() +
+                             2 * LayerGrid->frameWidth());
   BuildRows();
 }
 
 void TDlgSoilLayers::BuildRows() {
   const TGridTable& layers = Host().Project().Tables().D;
-  LayerGrid->clearContents();
+  // Rows that exist keep their controls (a click that activated the dialog reaches them); rows
+  // beyond the soil table go, new rows get controls.
+  const int rowsBefore = LayerGrid->rowCount();
   LayerGrid->setRowCount(layers.RowCount());
-  for (int row = 0; row < layers.RowCount(); ++row) {
-    const QString label = tr("Layer %1").arg(row + 1);
-    LayerGrid->setItem(row, ColLayer, new QTableWidgetItem(label));
-    auto* edit = new QPushButton(tr("Edit Layer ") + QString::number(row + 1));
-    LayerGrid->setCellWidget(row, ColLayer, edit);
-    connect(edit, &QPushButton::clicked, this, [this, row] { EditLayerClick(row); });
-    WatchRow(edit, row);
-
-    const int type = layers.Cells(SoilColumn::Type, row).AsInteger();
-    auto* soilType = new QComboBox;
-    soilType->addItem(tr("Sand"), int(Sand));
-    soilType->addItem(tr("Clay"), int(Clay));
-    // A silt layer kept while silt is not offered still shows as silt rather than changing unasked.
-    if (FSiltAllowed || type == Silt) soilType->addItem(tr("Silt"), int(Silt));
-    soilType->setCurrentIndex(std::max(0, soilType->findData(type)));
-    LayerGrid->setCellWidget(row, ColType, soilType);
-    connect(soilType, &QComboBox::activated, this, [this, row] { SoilTypeChanged(row); });
-    WatchRow(soilType, row);
-
-    for (int column = ColBottom; column <= ColTipFactor; ++column) {
-      auto* field = new TDataEdit;
-      field->setText(layers.Cells(TableColumnOf(column), row).Text());
-      field->setFrame(false);
-      LayerGrid->setCellWidget(row, column, field);
-      WatchRow(field, row);
-    }
-  }
+  for (int row = rowsBefore; row < layers.RowCount(); ++row) CreateRowControls(row);
+  for (int row = 0; row < layers.RowCount(); ++row) ShowRow(row);
   SetCurrentRow(FCurrentRow);
   UpdateButtons();
+}
+
+void TDlgSoilLayers::CreateRowControls(int row) {
+  LayerGrid->setItem(row, ColLayer, new QTableWidgetItem(tr("Layer %1").arg(row + 1)));
+  auto* edit = new QPushButton(tr("Edit Layer ") + QString::number(row + 1));
+  LayerGrid->setCellWidget(row, ColLayer, edit);
+  connect(edit, &QPushButton::clicked, this, [this, row] { EditLayerClick(row); });
+  WatchRow(edit, row);
+  auto* soilType = new QComboBox;
+  LayerGrid->setCellWidget(row, ColType, soilType);
+  connect(soilType, &QComboBox::activated, this, [this, row] { SoilTypeChanged(row); });
+  WatchRow(soilType, row);
+  for (int column = ColBottom; column <= ColTipFactor; ++column) {
+    auto* field = new TDataEdit;
+    field->setFrame(false);
+    LayerGrid->setCellWidget(row, column, field);
+    WatchRow(field, row);
+  }
+}
+
+void TDlgSoilLayers::ShowRow(int row) {
+  const TGridTable& layers = Host().Project().Tables().D;
+  const int type = layers.Cells(SoilColumn::Type, row).AsInteger();
+  QComboBox* soilType = SoilType(row);
+  // A silt layer kept while silt is not offered still shows as silt rather than changing unasked.
+  const int items = FSiltAllowed || type == Silt ? 3 : 2;
+  if (soilType->count() != items) {
+    soilType->clear();
+    soilType->addItem(tr("Sand"), int(Sand));
+    soilType->addItem(tr("Clay"), int(Clay));
+    if (items == 3) soilType->addItem(tr("Silt"), int(Silt));
+  }
+  soilType->setCurrentIndex(std::max(0, soilType->findData(type)));
+  for (int column = ColBottom; column <= ColTipFactor; ++column) {
+    const QString text = layers.Cells(TableColumnOf(column), row).Text();
+    if (Field(row, column)->text() != text) Field(row, column)->setText(text);
+  }
 }
 
 void TDlgSoilLayers::WatchRow(QWidget* control, int row) {
@@ -172,7 +200,7 @@ void TDlgSoilLayers::WatchRow(QWidget* control, int row) {
 }
 
 bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == LayerGrid && event->type() == QEvent::Resize) {
+  if (watched == LayerGrid->viewport() && event->type() == QEvent::Resize) {
     const int width = LayerGrid->viewport()->width();
     for (int column = 0; column < static_cast<int>(kColumnWidths.size()); ++column) {
       LayerGrid->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)] * width / kDesignWidth);

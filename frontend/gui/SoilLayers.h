@@ -61,8 +61,10 @@ class TDlgSoilLayers : public TDataDialog {
   void Button1Click();
   void EditLayerClick(int row);
   void SoilTypeChanged(int row);
-  // Builds one row of controls per layer of the project's soil table.
+  // Gives the grid one row of controls per layer of the project's soil table and shows the layers.
   void BuildRows();
+  void CreateRowControls(int row);
+  void ShowRow(int row);
   void UpdateButtons();
   void WatchRow(QWidget* control, int row);
 

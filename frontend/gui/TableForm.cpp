@@ -14,18 +14,12 @@
 #include <QVBoxLayout>
 
 namespace velto::frontend {
-namespace {
-
-// The editor first shows at most this many data rows; more scroll.
-constexpr int kInitialRows = 10;
-
-}  // namespace
-
 TTableForm::TTableForm(TGridTable& table, TProjectHost& host, QWidget* parent)
     : QWidget(parent), FTable(table), FHost(host) {
   setAttribute(Qt::WA_DeleteOnClose);
   FTable.FillToMinimum();
   FTable.EditorOpen = true;
+  FTable.OnDestroyed = [this] { TableDestroyed(); };
   setWindowTitle(TitleText());
 
   Grid = new TTableGrid(table, this);
@@ -50,9 +44,11 @@ TTableForm::TTableForm(TGridTable& table, TProjectHost& host, QWidget* parent)
   layout->addLayout(buttons);
   layout->addWidget(CommentsLabel);
 
-  const QSize gridSize = Grid->SizeForRows(kInitialRows);
-  Grid->setMinimumWidth(std::min(gridSize.width(), 1000));
-  Grid->setMinimumHeight(std::min(gridSize.height(), 600));
+  const QSize gridSize = Grid->sizeHint();
+  // Within the screen: a wider table scrolls.
+  const QSize screen = this->screen() != nullptr ? this->screen()->availableSize() : QSize(1280, 800);
+  Grid->setMinimumWidth(std::min(gridSize.width(), screen.width() - 60));
+  Grid->setMinimumHeight(std::min(gridSize.height(), screen.height() / 2));
   // The help text wraps within the grid's width instead of widening the window.
   CommentsLabel->setMaximumWidth(std::max(gridSize.width(), 420));
 
@@ -66,7 +62,17 @@ TTableForm::TTableForm(TGridTable& table, TProjectHost& host, QWidget* parent)
   UpdateButtons();
 }
 
-TTableForm::~TTableForm() { FTable.EditorOpen = false; }
+TTableForm::~TTableForm() {
+  if (FTableGone) return;
+  FTable.EditorOpen = false;
+  FTable.OnDestroyed = nullptr;
+}
+
+void TTableForm::TableDestroyed() {
+  FTableGone = true;
+  Grid->Model().Detach();
+  close();
+}
 
 QString TTableForm::TitleText() const {
   return FTable.RowNumber() > 0 ? QStringLiteral("%1 %2").arg(FTable.Caption).arg(FTable.RowNumber()) : FTable.Caption;
@@ -120,7 +126,7 @@ void TTableForm::DeleteRowClick() {
 }
 
 void TTableForm::closeEvent(QCloseEvent* event) {
-  if (!Grid->CommitEdit()) {
+  if (!FTableGone && !Grid->CommitEdit()) {
     event->ignore();
     return;
   }

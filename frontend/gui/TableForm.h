@@ -21,7 +21,7 @@ inline constexpr const char* RowOutOfRange = "Grid.Row not in valid range";
 // groups within the table's row limits, and the table's help text under them. While it is open
 // the table's whole-number cells check their range; a sub-table button opens that row's table in
 // an editor of its own. The window does not close while the cell being edited holds a refused
-// entry.
+// entry, and closes by itself when its table is destroyed.
 class TTableForm : public QWidget {
   Q_OBJECT
 
@@ -49,8 +49,11 @@ class TTableForm : public QWidget {
   void DeleteRowClick();
   // Row of the current cell, or -1 (after telling the user) when no data row is current.
   int CurrentDataRow();
+  // The table went away (its layer took another soil type): the window closes without it.
+  void TableDestroyed();
   TGridTable& FTable;
   TProjectHost& FHost;
+  bool FTableGone = false;
 };
 
 }  // namespace velto::frontend

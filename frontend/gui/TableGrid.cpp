@@ -19,6 +19,8 @@
 namespace velto::frontend {
 namespace {
 
+// The grid first shows at most this many data rows; more scroll.
+constexpr int kInitialRows = 10;
 // A drop-down list shows this many items before it scrolls.
 constexpr int kChoiceListLines = 11;
 
@@ -180,7 +182,6 @@ TTableGrid::TTableGrid(TGridTable& table, QWidget* parent)
   FTopLeft->setAlignment(Qt::AlignCenter);
   FTopLeft->setWordWrap(true);
   FTopLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
-  verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(table.TopLeft) / 2 + 12);
   FitColumns();
   if (FModel->rowCount() > 0 && FModel->columnCount() > 0) setCurrentIndex(FModel->index(0, 0));
 }
@@ -197,24 +198,39 @@ bool TTableGrid::CommitEdit() {
 }
 
 void TTableGrid::FitColumns() {
-  const QFontMetrics metrics = fontMetrics();
+  // The current column's heading is drawn in bold: measure with the bold font so it fits too.
+  QFont headingFont = horizontalHeader()->font();
+  headingFont.setBold(true);
+  const QFontMetrics metrics(headingFont);
   const int inch = logicalDpiX();
-  const int twoBlanks = metrics.horizontalAdvance(QStringLiteral("  "));
+  const int twoBlanks = metrics.horizontalAdvance(QStringLiteral("  ")) +
+                        2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+  int headingLines = 1;
   for (int column = 0; column < FModel->columnCount(); ++column) {
     int widest = 0;
-    for (const QString& line : FModel->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n'))) {
-      widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
+    const QStringList lines = FModel->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n'));
+    headingLines = std::max(headingLines, static_cast<int>(lines.size()));
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
     const QModelIndex first = FModel->index(0, column);
     int least = inch / 2;
     if (FModel->rowCount() > 0 && IsSubTable(first)) least = 2 * inch;
     if (FModel->rowCount() > 0 && IsChoice(first)) least = inch * 3 / 2;
     setColumnWidth(column, std::max(widest + twoBlanks, least));
   }
+  // The top-left text wraps within the heading lines: the narrowest width at which it does.
+  const QFontMetrics labelMetrics(FTopLeft->font());
+  const QString& topLeft = Table().TopLeft;
+  int topLeftWidth = labelMetrics.horizontalAdvance(topLeft) / headingLines;
+  while (topLeftWidth < labelMetrics.horizontalAdvance(topLeft) &&
+         labelMetrics.boundingRect(QRect(0, 0, topLeftWidth, 1000), Qt::TextWordWrap, topLeft).height() >
+             headingLines * labelMetrics.lineSpacing()) {
+    topLeftWidth += 4;
+  }
+  verticalHeader()->setMinimumWidth(std::max(topLeftWidth, metrics.horizontalAdvance(QStringLiteral("000"))) + twoBlanks);
 }
 
 QSize TTableGrid::SizeForRows(int rows) const {
-  int width = verticalHeader()->sizeHint().width() + 2 * frameWidth();
+  int width = std::max(verticalHeader()->sizeHint().width(), verticalHeader()->minimumWidth()) + 2 * frameWidth();
   for (int column = 0; column < FModel->columnCount(); ++column) width += columnWidth(column);
   const int shownRows = std::min(rows, FModel->rowCount());
   int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
@@ -222,6 +238,8 @@ QSize TTableGrid::SizeForRows(int rows) const {
   if (FModel->rowCount() > shownRows) width += verticalScrollBar()->sizeHint().width();
   return {width, height};
 }
+
+QSize TTableGrid::sizeHint() const { return SizeForRows(kInitialRows); }
 
 void TTableGrid::MoveToNextCell() {
   const int rows = FModel->rowCount();

@@ -32,6 +32,8 @@ class TTableGrid : public QTableView {
   void FitColumns();
   // Size that shows every column and at most `rows` data rows.
   QSize SizeForRows(int rows) const;
+  // Every column and at most ten data rows; more rows scroll.
+  QSize sizeHint() const override;
   // Moves the current cell as Enter does.
   void MoveToNextCell();
 

@@ -144,7 +144,12 @@ TDlgSoils::TDlgSoils(TProjectHost& host, int layer, int soilType, QWidget* paren
   PageControl->addTab(BuildSandPage(), tr("Sand"));
   PageControl->addTab(BuildClayPage(), tr("Clay"));
   PageControl->addTab(BuildSiltPage(), tr("Silt"));
-  for (int page = 0; page < PageControl->count(); ++page) PageControl->setTabVisible(page, page == FSoilType - 1);
+  for (int page = 0; page < PageControl->count(); ++page) {
+    const bool shown = page == FSoilType - 1;
+    PageControl->setTabVisible(page, shown);
+    // Hidden pages take no room: the dialog fits the page it shows.
+    if (!shown) PageControl->widget(page)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  }
   PageControl->setCurrentIndex(FSoilType - 1);
   layout->addWidget(PageControl);
   ReadProject();

@@ -20,9 +20,10 @@ struct CommandResult {
     std::string output; // standard output and standard error together
 };
 
-CommandResult runVelto(const std::string& arguments) {
+// Runs velto through the shell; `shellSetup` is a shell command run first (a limit, for example).
+CommandResult runVelto(const std::string& arguments, const std::string& shellSetup = "") {
     CommandResult result;
-    const std::string command = std::string(VELTO_COMMAND) + " " + arguments + " 2>&1";
+    const std::string command = shellSetup + std::string(VELTO_COMMAND) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
     std::array<char, 4096> buffer{};
@@ -102,6 +103,45 @@ TEST_F(RunCommand, MalformedProjectNamesLineAndItem) {
                                  + ", line 4, item 3: NSOIL \"8.5\" is not an integer"),
               std::string::npos)
         << result.output;
+}
+
+TEST_F(RunCommand, RefusesNamesThatAreNotProjectsBeforeOpeningAnything) {
+    // Running a report or plot data file would derive its own name for the report and write over it.
+    const std::string plotText = "plot data that must survive\n";
+    for (const char* name : {"old.vt7p", "old.vt7o", "old.cpt", "old"}) {
+        SCOPED_TRACE(name);
+        std::ofstream(folder_ / name, std::ios::binary) << plotText;
+        const CommandResult result = runVelto("run " + path("pipe_sand_over_clay_english.vt7d") + " " + path(name));
+        EXPECT_EQ(result.exitStatus, 2) << result.output;
+        EXPECT_NE(result.output.find(path(name) + " is not a project file (.vt7d)"), std::string::npos) << result.output;
+        std::ifstream in(folder_ / name, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), plotText);
+        // Nothing ran, not even the good project named first.
+        EXPECT_FALSE(fs::exists(folder_ / "pipe_sand_over_clay_english.vt7o"));
+        fs::remove(folder_ / name);
+    }
+}
+
+TEST_F(RunCommand, RunsAFileNamedSeveralWaysOnce) {
+    fs::create_symlink(folder_ / "closed_pile_layered_si.vt7d", folder_ / "link.vt7d");
+    const std::string dotted = (folder_ / "." / "closed_pile_layered_si.vt7d").string();
+    const CommandResult result = runVelto("run " + path("closed_pile_layered_si.vt7d") + " " + dotted + " "
+                                          + path("link.vt7d") + " --jobs 3");
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    size_t runs = 0;
+    for (size_t at = result.output.find(": done"); at != std::string::npos; at = result.output.find(": done", at + 1)) ++runs;
+    EXPECT_EQ(runs, 1u) << result.output;
+    EXPECT_NE(result.output.find(dotted + " is a file named before; it is run once"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(path("link.vt7d") + " is a file named before; it is run once"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder_ / "link.vt7o"));
+}
+
+TEST_F(RunCommand, FileSizeLimitEndsTheRunWithAnErrorInsteadOfTheSignal) {
+    // 4 KiB per file: the report of the example is longer, so its writing fails part way. A run
+    // ended by the signal has no exit status (-1 here).
+    const CommandResult result = runVelto("run " + path("pipe_sand_over_clay_english.vt7d"), "ulimit -f 4; ");
+    EXPECT_EQ(result.exitStatus, 2) << result.output;
+    EXPECT_NE(result.output.find("could not be written completely"), std::string::npos) << result.output;
 }
 
 } // namespace

@@ -57,5 +57,13 @@ TEST_F(SharedLibraryRun, MissingNamesFileIsAnInputError) {
     EXPECT_EQ(callEntry("IVELTO"), 2);
 }
 
+TEST_F(SharedLibraryRun, BlankDataFileNameReturnsAnInputErrorToTheCaller) {
+    // The caller is still running after the call, and the entry keeps working for the next run.
+    std::ofstream("names.dat") << "2015.7.8\none\ntwo\n7\n\npile.vt7o\npile.vt7p\npile.cpt\n";
+    EXPECT_EQ(callEntry("_IVELTO"), 2);
+    std::ofstream("names.dat") << "2015.7.8\none\ntwo\n7\npile.vt7d\npile.vt7o\npile.vt7p\npile.cpt\n";
+    EXPECT_EQ(callEntry("_IVELTO"), 0);
+}
+
 } // namespace
 } // namespace velto::engine::test

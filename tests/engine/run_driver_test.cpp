@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "EngineFixture.h"
 
@@ -181,6 +183,32 @@ TEST(RunDriver, MalformedOrMissingCptFileIsAnInputError) {
     }
 }
 
+TEST(RunDriver, InputFilesThatNoProjectCanBeAreRefused) {
+    // A folder would read as an empty file, a link to an endless device would be read without end,
+    // and no data or CPT data file comes near 16 MB.
+    enum class Kind { folder, endlessDevice, huge };
+    struct Case { const char* why; Kind kind; bool dataFile; const char* problem; };
+    const Case cases[] = {
+        {"data file that is a folder", Kind::folder, true, " is not a regular file"},
+        {"CPT data file linked to /dev/zero", Kind::endlessDevice, false, " is not a regular file"},
+        {"CPT data file of 17 MB", Kind::huge, false, " is larger than 16 MB; no data file or CPT data file is that large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EngineRun run;
+        const std::filesystem::path odd = run.folder() / "odd";
+        if (c.kind == Kind::folder) std::filesystem::create_directory(odd);
+        if (c.kind == Kind::endlessDevice) std::filesystem::create_symlink("/dev/zero", odd);
+        if (c.kind == Kind::huge) {
+            std::ofstream(odd, std::ios::binary) << " 1 0\r\n";
+            std::filesystem::resize_file(odd, 17u * 1024 * 1024); // sparse: takes no disk space
+        }
+        (c.dataFile ? run.engine->presetNames->INFILE : run.engine->presetNames->CPTFILE) = odd.string();
+        EXPECT_EQ(run.run(smallEnglishProject()), 2);
+        EXPECT_EQ(run.engine->stopReason, (c.dataFile ? "data file " : "CPT data file ") + odd.string() + c.problem);
+    }
+}
+
 TEST(RunDriver, AReportThatCannotBeWrittenCompletelyIsAnError) {
     EngineRun run;
     run.engine->presetNames->OUTFILE = "/dev/full"; // every write fails: no space left on the device
@@ -207,6 +235,116 @@ TEST(RunDriver, MoreThanTheStorageHoldsStopsWithStatusOne) {
         EXPECT_EQ(run.run(c.project, c.cpt), 1);
         EXPECT_EQ(run.reportLines().back(), "          COMPUTATION DOES NOT PROCEED: " + std::string(c.message));
     }
+}
+
+TEST(RunDriver, ValuesNoPileOrSoilCanHaveStopWithStatusOne) {
+    const ProjectLines good = smallEnglishProject();
+    // 12 in pile 20 ft long: a taper of 1.5 degrees narrows the tip to
+    // 12 - 2 x 240 in x tan(1.5 x 0.01745) = -0.567 in.
+    struct Case { const char* why; ProjectLines project; ProjectLines cpt; const char* message; };
+    const Case cases[] = {
+        {"negative outer diameter", with(good, pileLine1, "0 0 -1e11 0 29000000 20 0"), {" 1 0"},
+         "THE OUTER DIAMETER OD OF THE PILE (-1e+11 IN.) MUST BE ABOVE 0."},
+        {"inner diameter equal to the outer", with(good, pileLine1, "0 0 12 12 29000000 20 0"), {" 1 0"},
+         "THE INNER DIAMETER ID OF THE PILE (12 IN.) MUST BE BELOW THE OUTER DIAMETER OD (12 IN.)."},
+        {"negative inner diameter", with(good, pileLine1, "0 0 12 -1 29000000 20 0"), {" 1 0"},
+         "THE INNER DIAMETER ID OF THE PILE (-1 IN.) CANNOT BE BELOW 0."},
+        {"zero modulus", with(good, pileLine1, "0 0 12 11 0 20 0"), {" 1 0"},
+         "THE MODULUS OF ELASTICITY EMOD OF THE PILE (0 PSI) MUST BE ABOVE 0."},
+        {"negative tip area of a noncircular pile", with(good, pileLine1, "40 -10 0 0 29000000 20 0"), {" 1 0"},
+         "THE TIP AREA TIPAREA OF THE PILE (-10 IN2) CANNOT BE BELOW 0."},
+        {"negative perimeter", with(good, pileLine1, "-40 10 12 11 29000000 20 0"), {" 1 0"},
+         "THE PERIMETER PERIM OF THE PILE (-40 IN.) CANNOT BE BELOW 0."},
+        {"taper closing the tip of a steel pipe", with(good, pileMethodLine, "0 1 1 1.5 4 0 0"), {" 1 0"},
+         "THE TAPER OF THE PILE (1.5 DEGREES) MAKES ITS TIP DIAMETER -0.57 IN.; IT MUST STAY ABOVE 0."},
+        {"negative unit weight", with(good, bottomLineA, "30 1 0.8 -18 30 20 "), {" 1 0"},
+         "THE UNIT WEIGHT GAMMA AT THE BOTTOM OF SOIL LAYER 1 (-18 LB/CF) CANNOT BE BELOW 0."},
+        {"negative cone resistance of a soil point", with(good, topLineB, "1700 100000 0.0 10 0.0 0.0 -5 0 0 1 1 0 "), {" 1 0"},
+         "THE CONE RESISTANCE QC AT THE TOP OF SOIL LAYER 1 (-5) CANNOT BE BELOW 0."},
+        {"negative cone resistance of a CPT point", good, {" 1 2", "  1.00E+00  2.00E+01", "  2.00E+00  -1.00E+00"},
+         "THE CONE RESISTANCE OF CPT POINT 2 AT DEPTH 2 FT. (-1 KSF) CANNOT BE BELOW 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EngineRun run;
+        EXPECT_EQ(run.run(c.project, c.cpt), 1);
+        EXPECT_EQ(run.engine->stopReason, c.message);
+        EXPECT_EQ(run.reportLines().back(), "          COMPUTATION DOES NOT PROCEED: " + std::string(c.message));
+        EXPECT_EQ(run.plotText(), "");
+    }
+}
+
+TEST(RunDriver, ZerosWithAMeaningAndUsualTapersStillRun) {
+    const ProjectLines good = smallEnglishProject();
+    struct Case { const char* why; ProjectLines project; };
+    const Case cases[] = {
+        {"closed pile without inner diameter", with(good, pileLine1, "0 0 12 0 29000000 20 0")},
+        {"noncircular pile with zero outer and inner diameter", with(good, pileLine1, "40 100 0 0 29000000 20 0")},
+        {"circular pile with zero tip area", with(good, pileLine1, "0 0 12 11 29000000 20 0")},
+        {"taper of 1 degree leaving a tip of 3.62 in", with(good, pileMethodLine, "0 1 1 1 4 0 0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EngineRun run;
+        EXPECT_EQ(run.run(c.project), 0) << run.engine->stopReason;
+    }
+}
+
+TEST(RunDriver, SoilTypeBeyondTheIntegerRangeIsNoSoilType) {
+    // 1e10 has no integer value: the echo shows no soil name and the tip curve treats the point as
+    // neither sand nor silt, without an undefined conversion (the sanitizer build checks that).
+    EngineRun run;
+    const int32_t status = run.run(with(smallEnglishProject(), bottomLineA, "30 1e10 0.8 120 30 20 "));
+    EXPECT_LE(status, 1) << run.engine->stopReason;
+    const std::vector<std::string> report = run.reportLines();
+    EXPECT_NE(std::find(report.begin(), report.end(), "            30.00             0.80       120.00        30.00     20.00"),
+              report.end());
+}
+
+// Line indexes after the soil points of smallEnglishProject().
+constexpr size_t loadingLine = 14;
+
+TEST(RunDriver, TensionOnANoncircularPileWithoutAreaTakesNoSelfWeightAndSaysSo) {
+    // An H-pile of perimeter 48 in: a solid circle of that perimeter would weigh 16 times its steel.
+    ProjectLines project = with(smallEnglishProject(), pileLine1, "48 21.8 0 0 29000000 20 0");
+    project[loadingLine] = "1 1";
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
+    for (int k = 1; k <= run.engine->S.NPEN + 1; ++k) EXPECT_EQ(run.engine->S.CAP.WSELF[static_cast<size_t>(k)], 0.0) << k;
+    const std::vector<std::string> report = run.reportLines();
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        "          WARNING - NO CROSS-SECTION AREA IS GIVEN FOR THE NONCIRCULAR PILE, SO ITS SELF WEIGHT"),
+              report.end());
+
+    // With the area given the weight counts: 10 in^2 of steel, 0.49 kip/ft^3, 20 ft above water.
+    project[soilExtentLine] = "30 10";
+    EngineRun withArea;
+    ASSERT_EQ(withArea.run(project), 0) << withArea.engine->stopReason;
+    const auto& S = withArea.engine->S;
+    EXPECT_NEAR(S.CAP.WSELF[static_cast<size_t>(S.NPEN + 1)], 10.0 / 144.0 * double(0.49f) * 20.0, 1e-3);
+}
+
+TEST(RunDriver, BuoyantSelfWeightGivesTheTipCurveNoNegativeMaximum) {
+    // Closed 24 in pipe with 10 in^2 of steel under water from the ground: per foot it weighs
+    // 10 / 144 x 0.49 = 0.034 kips and displaces 3.1416 x 0.0624 = 0.196 kips, so its self weight
+    // at the tip is negative; the tip curve then carries nothing rather than pushing the pile.
+    ProjectLines project = with(smallEnglishProject(), pileLine1, "0 0 24 23 29000000 20 0");
+    project[soilExtentLine] = "30 10";
+    project[topLineA] = "0.0 1 0.8 60 30 20 ";
+    project[bottomLineA] = "30 1 0.8 60 30 20 ";
+    project[loadingLine] = "1 1";
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
+    const auto& S = run.engine->S;
+    ASSERT_LT(S.SETL.ENDPEN[static_cast<size_t>(S.NPEN + 1)], 0.0);
+    EXPECT_EQ(S.SETL.QTIPMAX, 0.0);
+    for (int k = 1; k <= CURVEPOINTS; ++k) EXPECT_EQ(S.SETL.QWLOAD[static_cast<size_t>(k)], 0.0) << k;
+}
+
+TEST(RunDriver, ReductionSwitchOtherThanZeroOrOneIsAnInputError) {
+    EngineRun run;
+    EXPECT_EQ(run.run(with(smallEnglishProject(), pileMethodLine, "0 1 1 0 4 0 2")), 2);
+    EXPECT_NE(run.engine->stopReason.find("line 7, item 7: IREDUCE (2) must be 0 or 1"), std::string::npos) << run.engine->stopReason;
 }
 
 TEST(RunDriver, PrintedRowsAndPlotHeader) {

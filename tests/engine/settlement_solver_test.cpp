@@ -245,7 +245,7 @@ namespace {
 
 TEST(SettlementRun, PileWithoutStiffnessStopsWithAMessageInsteadOfDividingByZero) {
     ProjectLines project = smallEnglishProject();
-    project[4] = "0 0 12 11 0 20 0"; // modulus of elasticity 0
+    project[16] = "2 2"; // areas from the section table, whose two rows give 0
     // The first element lies at the tip: 21 elements over 20 ft, mid-depth 20 - 0.5 x 20 / 21 ft.
     EngineRun run;
     EXPECT_EQ(run.run(project), 1);

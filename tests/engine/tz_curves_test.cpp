@@ -115,12 +115,41 @@ TEST_F(LoadTransferState, SiStickUpCurvesAtHeadMiddleAndJustAboveTheGround) {
     EXPECT_EQ(plot[1], "            4         10      0.0000E+00");
 }
 
-TEST_F(LoadTransferState, TooManyCurvesStopTheRun) {
-    for (int layer = 0; layer < 31; ++layer) addLayer(layer, layer + 1, 1);
+TEST_F(LoadTransferState, FortyLayersWithStickUpHaveTheirCurves) {
+    // The most the data file allows: 40 layers of 1 ft under a 2 ft stick-up, 3 x 40 + 3 curves.
+    for (int layer = 0; layer < 40; ++layer) addLayer(layer, layer + 1, 1);
     setNodes(1.0, std::vector<double>(21, 0.0));
     S.OD = 12;
-    EXPECT_EQ(engine->countLoadTransferCurves(), 93);
+    S.PSL = 2;
+    EXPECT_EQ(engine->countLoadTransferCurves(), 123);
+    ASSERT_NO_THROW(engine->TZCURVES());
+    EXPECT_EQ(S.SETL.NCURVE, 123);
+    EXPECT_NEAR(S.SETL.ZCURVE[123], 12.0 * (40 + 2) - 0.5, 1e-9); // 0.5 in above the last bottom
+}
+
+TEST_F(LoadTransferState, SoilPointsWithGapsBeyondTheCurveStorageStopTheRun) {
+    // 40 layers of 1 ft with 1 ft gaps: 79 intervals of three curves each, beyond the 123 held.
+    for (int layer = 0; layer < 40; ++layer) addLayer(2 * layer, 2 * layer + 1, 1);
+    setNodes(1.0, std::vector<double>(21, 0.0));
+    S.OD = 12;
+    EXPECT_EQ(engine->countLoadTransferCurves(), 237);
     EXPECT_THROW(engine->TZCURVES(), StorageLimit);
+}
+
+TEST_F(LoadTransferState, UnitSideAtALayerBoundaryIgnoresTheRoundingOfTheStickUp) {
+    // S.I. nodes every 0.5 m; 1 kN per node down to 7.5 m, 3 kN per node below. The curve at the
+    // top of the lower layer under a 3.2 m stick-up asks for (7.5 + 3.2) - 3.2 = 7.4999... m.
+    std::vector<double> skin;
+    for (int k = 0; k <= 30; ++k) skin.push_back(k <= 15 ? k : 15 + 3.0 * (k - 15));
+    setNodes(0.5, skin);
+    S.IUNIT = 2;
+    S.OD = 0.5; // m, as the curves use it
+    const double roundedDepth = (7.5 + 3.2) - 3.2;
+    ASSERT_LT(roundedDepth, 7.5);
+    // Node 7.5 m, central slope over the node below: (21 - 15) kN / 1 m over pi x 0.5 m.
+    const double expected = 6.0 / 0.5 / double(3.1416f);
+    EXPECT_NEAR(engine->UNITSIDE(7.5), expected, 1e-12);
+    EXPECT_NEAR(engine->UNITSIDE(roundedDepth), expected, 1e-12);
 }
 
 TEST_F(LoadTransferState, UnitSideIsTheSlopeOfTheSkinFrictionOverThePerimeter) {

@@ -1,10 +1,17 @@
 // The main window's File commands, recent-file list, settings, start-up and enabling rules.
 #include "MainWindowFixture.h"
+#include "HelpWindow.h"
 #include "MainText.h"
 #include "RecentFiles.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QTextBrowser>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QMenu>
 
 using namespace velto::frontend;
@@ -12,6 +19,20 @@ using namespace velto::frontend;
 namespace {
 
 const QString kExample = QStringLiteral("pipe_sand_over_clay_english");
+
+// Runs what opening the top-level menu with that title does.
+void MenuShown(TMainForm& window, const QString& title) {
+  for (QMenu* menu : window.findChildren<QMenu*>()) {
+    if (menu->title() == title) emit menu->aboutToShow();
+  }
+}
+
+QMenu* MenuTitled(TMainForm& window, const QString& title) {
+  for (QMenu* menu : window.findChildren<QMenu*>()) {
+    if (menu->title() == title) return menu;
+  }
+  return nullptr;
+}
 
 QStringList RecentNames(const TRecentFiles& recent) {
   QStringList names;
@@ -199,11 +220,7 @@ class MainWindowTest : public QObject {
     const QString dataFile = f.CopyExample(kExample);
     f.window->Start(dataFile);
     const char* results[] = {"uSkin", "mTotal", "mAxial", "ExporExcel", "SpeedButton16", "SpeedButton8", "SpeedButton9", "SpeedButton10"};
-    auto menuShown = [&f](const char* title) {
-      for (QMenu* menu : f.window->findChildren<QMenu*>()) {
-        if (menu->title() == QLatin1String(title)) emit menu->aboutToShow();
-      }
-    };
+    auto menuShown = [&f](const char* title) { MenuShown(*f.window, QLatin1String(title)); };
     menuShown("&Graphics");
     menuShown("&Computation");
     for (const char* name : results) QVERIFY2(!f.Action(name)->isEnabled(), name);
@@ -272,8 +289,131 @@ class MainWindowTest : public QObject {
     f.Action("material")->trigger();
     QCOMPARE(f.window->MdiArea()->subWindowList().size(), 2);
     QCOMPARE(f.messages.texts, QStringList());
+    // The Window menu: Cascade, Arrange Icons, a separator and one item per child window.
+    MenuShown(*f.window, "&Window");
+    QStringList items;
+    for (QAction* action : MenuTitled(*f.window, "&Window")->actions()) items << (action->isSeparator() ? "-" : action->text());
+    QCOMPARE(items, (QStringList{"&Cascade", "&Arrange Icons", "-", "&1 Project Title", "&2 Pile Material"}));
     f.window->CloseAllDialogs();
     QCOMPARE(f.window->MdiArea()->subWindowList().size(), 0);
+  }
+
+  // A table editor opens once per table; File New closes it with the other child windows.
+  void tableEditorOpensOnce() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    TGridTable& depths = f.window->Project().Tables().Sectionaldata;
+    f.window->EditTable(depths);
+    f.window->EditTable(depths);
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 1);
+    QCOMPARE(f.messages.texts, QStringList());
+    f.window->FileNewClick();
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 0);
+  }
+
+  // Closing the window asks about unsaved changes; Cancel keeps it open.
+  void closeAsksAboutChanges() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.window->show();
+    f.window->SetModified(true);
+    f.messages.answers.push_back(MessageAnswer::Cancel);
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    f.messages.answers.push_back(MessageAnswer::No);
+    QVERIFY(f.window->close());
+    QCOMPARE(f.messages.texts, (QStringList{MainText::kSaveQuestion, MainText::kSaveQuestion}));
+  }
+
+  // A project file dropped on the window is opened; other files are not.
+  void droppedFiles_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("project file") << "dropped.vt7d" << true;
+    QTest::newRow("CPT file") << "dropped.cpt" << false;
+  }
+
+  void droppedFiles() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, opened);
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.CopyExample(kExample, "dropped");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f.folder.filePath(fileName))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &drop);
+    QCOMPARE(f.window->Project().DATAFILE == f.folder.filePath("dropped.vt7d"), opened);
+    QCOMPARE(QDir::currentPath(), QDir(f.folder.path()).canonicalPath());
+  }
+
+  // Choosing an entry of the recent-file list opens it and moves it to the top.
+  void recentEntryOpens() {
+    MainWindowFixture f;
+    const QString first = f.CopyExample(kExample, "first");
+    const QString second = f.CopyExample(kExample, "second");
+    f.window->Start(first);
+    QVERIFY(f.window->OpenByName(second));
+    MenuShown(*f.window, "&File");
+    QVERIFY(f.Action("RecentFile2")->isVisible());
+    QVERIFY(!f.Action("RecentFile3")->isVisible());
+    QCOMPARE(f.Action("RecentFile2")->text(), QStringLiteral("&2 first.vt7d"));
+    f.Action("RecentFile2")->trigger();
+    QCOMPARE(f.window->Project().DATAFILE, first);
+    QCOMPARE(RecentNames(f.window->RecentFiles()), (QStringList{first, second}));
+  }
+
+  // Help > Contents shows the user guide from the program's documents; its links lead to the
+  // other pages and its pictures are found.
+  void helpWindow() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.Action("HelpContents")->trigger();
+    auto* help = f.window->findChild<THelpWindow*>();
+    QVERIFY(help != nullptr);
+    QCOMPARE(f.messages.texts, QStringList());
+    QTextBrowser* browser = help->Browser();
+    QCOMPARE(browser->source().fileName(), QStringLiteral("user-guide.md"));
+    QCOMPARE(help->windowTitle(), QStringLiteral("VELTO User's Guide - VELTO 2015 Help"));
+    const QVariant picture = browser->loadResource(QTextDocument::ImageResource, QUrl("images/main-window.png"));
+    QVERIFY(!picture.value<QImage>().isNull() || !picture.toByteArray().isEmpty());
+    emit browser->anchorClicked(QUrl("guide-running.md"));
+    QCOMPARE(browser->source().fileName(), QStringLiteral("guide-running.md"));
+    QVERIFY(browser->toPlainText().contains("Checks before the run"));
+    f.Action("TechnicalManual1")->trigger();
+    QCOMPARE(help->windowTitle(), QStringLiteral("VELTO Technical Manual - VELTO 2015 Help"));
+  }
+
+  void aboutBoxNamesVersion() {
+    MainWindowFixture f;
+    f.Action("HelpAbout")->trigger();
+    QVERIFY2(f.messages.Last().startsWith("VELTO 2015.7.8\r"), qPrintable(f.messages.Last()));
+  }
+
+  // Leaving the pile-material dialog after choosing H-piles, by going to the open circular-section
+  // dialog, removes that dialog and enables the noncircular commands.
+  void steelHPileClosesCircularSection() {
+    MainWindowFixture f;
+    f.window->Start(QString());
+    f.Action("PileProperties1")->trigger();
+    QMdiSubWindow* circular = f.window->MdiArea()->activeSubWindow();
+    f.Action("material")->trigger();
+    QRadioButton* hPile = nullptr;
+    for (QRadioButton* button : f.window->MdiArea()->activeSubWindow()->findChildren<QRadioButton*>()) {
+      if (button->text() == QLatin1String("&H-Piles/Steel Piles")) hPile = button;
+    }
+    QVERIFY(hPile != nullptr);
+    hPile->click();
+    const QPointer<QMdiSubWindow> watched(circular);
+    f.window->MdiArea()->setActiveSubWindow(circular);
+    QTRY_VERIFY(watched.isNull());
+    QVERIFY(!f.window->Project().ICIRCULAR);
+    QVERIFY(f.Action("SoilParameters1")->isEnabled());
+    QVERIFY(!f.Action("PileProperties1")->isEnabled());
+    QCOMPARE(f.window->MdiArea()->subWindowList().size(), 1);
   }
 
   void updatePageNotSet() {

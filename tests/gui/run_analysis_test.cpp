@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "RunChecks.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <limits>
 
@@ -130,7 +131,7 @@ class RunAnalysisTest : public QObject {
     QTest::newRow("status 2: a value that is not a number")
         << "malformed" << RunText::kInputError + "\r*** INPUT ERROR: " << "line" << false;
     QTest::newRow("library missing") << "missing" << RunText::kInitializeFailed + "\r" << "No such file" << false;
-    QTest::newRow("library broken") << "broken" << RunText::kInitializeFailed + "\r" << "VELTO2015_DLL.so" << false;
+    QTest::newRow("library broken") << "broken" << RunText::kInitializeFailed + "\r" << "" << false;
   }
 
   void runEndings() {
@@ -144,10 +145,10 @@ class RunAnalysisTest : public QObject {
     TProgramData& p = f.window->Project();
     if (ending == QLatin1String("shallow")) p.TL = 500;
     if (ending == QLatin1String("malformed")) p.TENSFAC = std::numeric_limits<double>::infinity();
-    if (ending == QLatin1String("missing")) f.window->EngineLibraryFile = f.folder.filePath("lib/VELTO2015_DLL.so");
+    if (ending == QLatin1String("missing")) f.window->SetEngineLibraryFile(f.folder.filePath("lib/VELTO2015_DLL.so"));
     if (ending == QLatin1String("broken")) {
-      f.window->EngineLibraryFile = f.folder.filePath("VELTO2015_DLL.so");
-      QFile broken(f.window->EngineLibraryFile);
+      f.window->SetEngineLibraryFile(f.folder.filePath("VELTO2015_DLL.so"));
+      QFile broken(f.window->EngineLibraryFile());
       QVERIFY(broken.open(QIODevice::WriteOnly));
       broken.write("not a shared library\n");
     }
@@ -160,7 +161,11 @@ class RunAnalysisTest : public QObject {
     QVERIFY2(message.startsWith(messageStart), qPrintable(message));
     QVERIFY2(message.contains(messagePart), qPrintable(message));
     if (ending == QLatin1String("missing") || ending == QLatin1String("broken")) {
-      QVERIFY2(message.contains(f.window->EngineLibraryFile), qPrintable(message));
+      // The message, the path tried, and the loader's reason without the path again.
+      const QStringList lines = message.split('\r');
+      QCOMPARE(lines.size(), 3);
+      QCOMPARE(lines[1], f.window->EngineLibraryFile());
+      QVERIFY2(!lines[2].isEmpty() && !lines[2].contains(f.window->EngineLibraryFile()), qPrintable(lines[2]));
     }
     QCOMPARE(f.window->ResultsLoaded(), resultsLoaded);
     QCOMPARE(f.Action("SpeedButton16")->isEnabled(), resultsLoaded);
@@ -175,15 +180,33 @@ class RunAnalysisTest : public QObject {
     QCOMPARE(f.FileBytes(dataFile), savedProject);
   }
 
-  // A run writes the report, the plot data file and the wave-equation file, then the program ends
-  // without a question.
-  void completedRunThenExit() {
+  // Run from the Computation menu by its access keys (Alt+C, R): the report, the plot data file
+  // and the wave-equation file are written, and File > Exit ends without a question.
+  void runByAccessKeysThenExit_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<bool>("offshore");
+    QTest::newRow("open pipe, sand over clay, English units") << kExample << false;
+    QTest::newRow("closed pipe, layered soil, S.I. units") << QStringLiteral("closed_pile_layered_si") << false;
+    QTest::newRow("offshore pipe with the offshore methods") << QStringLiteral("offshore_pipe_si") << true;
+  }
+
+  void runByAccessKeysThenExit() {
+    QFETCH(QString, example);
+    QFETCH(bool, offshore);
     MainWindowFixture f;
-    const QString dataFile = f.CopyExample(kExample);
+    const QString dataFile = f.CopyExample(example);
+    f.window->SetOffshoreMode(offshore);
     f.window->Start(dataFile);
-    f.window->CompRunClick();
+    QCOMPARE(f.window->Project().IOFFSH, offshore ? 1 : 0);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
+    QTRY_COMPARE(f.messages.texts, QStringList{RunText::kCompleted});
     for (const char* extension : {".vt7o", ".vt7p", ".gwi"}) QVERIFY(QFileInfo(WithExtension(dataFile, extension)).size() > 0);
-    QVERIFY(f.window->close());
+    f.Action("FileExit")->trigger();
+    QVERIFY(!f.window->isVisible());
     QCOMPARE(f.messages.texts, QStringList{RunText::kCompleted});
   }
 

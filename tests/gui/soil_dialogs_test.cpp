@@ -172,6 +172,24 @@ class SoilDialogsTest : public QObject {
     QCOMPARE(tables.D.Cells(SoilColumn::SideFactor, 0).AsFloat(), 1.0);
   }
 
+  // Activating the dialog again shows the project's values in the controls it already has.
+  void activationKeepsTheControlsOfExistingLayers() {
+    TestHost host;
+    host.project->METHOD = Methods{0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    SetLayers(*host.project, {{Sand, 10}, {Clay, 20}});
+    TDlgSoilLayers dialog(host);
+    dialog.ReadProject();
+    QPointer<QWidget> field = dialog.Field(1, TDlgSoilLayers::ColBottom);
+    QCOMPARE(dialog.SoilType(1)->count(), 3);
+    host.project->METHOD = Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    host.project->Tables().D.Cells(SoilColumn::Bottom, 1).SetFloat(25);
+    dialog.ReadProject();
+    QCOMPARE(dialog.Field(1, TDlgSoilLayers::ColBottom), field.data());
+    QCOMPARE(dialog.Field(1, TDlgSoilLayers::ColBottom)->text(), QStringLiteral("25"));
+    QCOMPARE(dialog.SoilType(1)->count(), 2);
+    QCOMPARE(dialog.SoilType(1)->currentText(), QStringLiteral("Clay"));
+  }
+
   void fortyLayersAtMost() {
     TestHost host;
     TDlgSoilLayers dialog(host);

@@ -273,6 +273,25 @@ class TableFormTest : public QObject {
     QVERIFY(!clayForm.AddRow->isVisibleTo(&clayForm));
   }
 
+  // A new soil type replaces the layer's table: its open editor closes instead of using it.
+  void layerEditorClosesWhenItsTableIsReplaced() {
+    TestHost host;
+    ProjectTables& tables = host.project->Tables();
+    TTableForm layers(tables.D, host);
+    layers.show();
+    auto* sandEditor = new TTableForm(tables.LayerData(0), host);
+    QPointer<TTableForm> alive(sandEditor);
+    sandEditor->show();
+    tables.D.Cells(SoilColumn::Type, 0).SetInteger(Clay);
+    QVERIFY(!sandEditor->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive.isNull());
+    QCOMPARE(tables.LayerData(0).Caption, QStringLiteral("Clay Layer Data"));
+    QVERIFY(!tables.LayerData(0).EditorOpen);
+    TTableForm clayEditor(tables.LayerData(0), host);
+    QCOMPARE(clayEditor.Grid->model()->columnCount(), tables.LayerData(0).VisibleColumnCount());
+  }
+
   void factoryRefusesATableWithoutVisibleColumns() {
     TestHost host;
     TGridTable& depths = host.project->Tables().TblTZDepth;

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the seed corpus of every fuzz target from the committed examples and test data:
+#   fuzz/seed_corpus.sh OUT   ->  OUT/data_file OUT/cpt_file OUT/plot_data OUT/project OUT/gwi
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$1"
+mkdir -p "$out"/{data_file,cpt_file,plot_data,project,gwi}
+
+projects=("$root"/examples/*.vt7d "$root"/tests/data/golden/projects/*.vt7d)
+for file in "${projects[@]}"; do cp "$file" "$out/data_file/"; done
+for file in "$root"/examples/*.cpt "$root"/tests/data/golden/projects/*.cpt; do
+  cp "$file" "$out/cpt_file/$(basename "$(dirname "$file")")_$(basename "$file")"
+done
+cp "$root"/tests/data/golden/expected/*.vt7p "$out/plot_data/"
+
+# Project reader: the first byte chooses the layout (0 current, 1 previous, 2 oldest).
+for file in "${projects[@]}"; do { printf '\x00'; cat "$file"; } > "$out/project/$(basename "$file")"; done
+for file in "$root"/tests/data/core/*.vt6d; do { printf '\x01'; cat "$file"; } > "$out/project/$(basename "$file")"; done
+for file in "$root"/tests/data/core/*.vtd; do { printf '\x02'; cat "$file"; } > "$out/project/$(basename "$file")"; done
+
+# Wave-equation export: a project, a line "@@", its plot data file.
+for plot in "$root"/tests/data/golden/expected/*.vt7p; do
+  name="$(basename "$plot" .vt7p)"
+  project="$root/tests/data/golden/projects/$name.vt7d"
+  [ -f "$project" ] || project="$root/examples/$name.vt7d"
+  [ -f "$project" ] || continue
+  { cat "$project"; printf '\n@@\n'; cat "$plot"; } > "$out/gwi/$name"
+done
