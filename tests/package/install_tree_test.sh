@@ -60,6 +60,22 @@ cp "$example.vt7d" "$example.cpt" "$root/from_build/"
 cmp -s "$example.vt7p" "$root/from_build/pipe_sand_over_clay_english.vt7p" ||
     fail "installed and build-tree runs wrote different plot data files"
 
+# --- the installed VELTO7 ------------------------------------------------------------------
+# Started offscreen on the installed example, with its settings in the temporary folder, it
+# opens the project and keeps running until it is ended.
+if [[ -x $prefix/bin/VELTO7 ]]; then
+    XDG_CONFIG_HOME=$root/config QT_QPA_PLATFORM=offscreen VELTO7 "$example.vt7d" > "$root/velto7.log" 2>&1 &
+    program=$!
+    sleep 3
+    if kill -0 "$program" 2> /dev/null; then
+        kill "$program"
+        wait "$program"
+    else
+        wait "$program"
+        fail "the installed VELTO7 ended at its start with status $?: $(cat "$root/velto7.log")"
+    fi
+fi
+
 # --- manual pages --------------------------------------------------------------------------
 # Rendered as man does, with roff warnings switched on: a warning is a fault of the page.
 [[ ! -x $build/bin/VELTO7 ]] || expect_files "$prefix" share/man/man1/VELTO7.1.gz
