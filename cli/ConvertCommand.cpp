@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "ProgramData.h"
+#include "ProjectFiles.h"
 #include "WordRead.h"
 
 namespace velto::cli {
 namespace {
-
-QString fileNameOf(std::string_view argument) {
-    return QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
-}
 
 using frontend::EInOutError;
 using frontend::TProgramData;

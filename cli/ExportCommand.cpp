@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "ExcelExport.h"
+#include "ProjectFiles.h"
 #include "ProgramData.h"
 #include "ResultGraphs.h"
 #include "WordRead.h"
 
 namespace velto::cli {
 namespace {
-
-QString fileNameOf(std::string_view argument) {
-    return QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
-}
 
 // Graph numbers 1 .. 10 of a comma-separated list ("1,6,8"); false with `error` for anything else.
 bool parsePlotList(std::string_view text, std::vector<int>& numbers, std::string& error) {
@@ -32,17 +29,6 @@ bool parsePlotList(std::string_view text, std::vector<int>& numbers, std::string
         numbers.push_back(number);
     }
     return true;
-}
-
-// The project file's own offshore switch (the sixth value of its seventh line). velto run
-// computes with it, so the capacity curves of the plot data file follow it; the desktop program
-// reads them the same way with its Offshore Methods setting on.
-bool fileOffshoreSwitch(const QString& projectFile) {
-    QFile file(projectFile);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    for (int line = 1; line < 7 && !file.atEnd(); ++line) file.readLine();
-    const QList<QByteArray> values = file.readLine().simplified().split(' ');
-    return values.size() > 5 && values[5] == "1";
 }
 
 } // namespace
@@ -92,9 +78,7 @@ int exportCommand(std::span<const std::string_view> args) {
     }
     const QString projectFile = fileNameOf(projectArgument);
     try {
-        const int layout = frontend::LayoutOfFileName(projectFile);
-        auto project = frontend::TProgramData::CreateFromFile(projectFile, layout, nullptr,
-                                                              layout == frontend::CurrentLayout && fileOffshoreSwitch(projectFile));
+        auto project = openRunProject(projectFile);
         const QString plotFile = frontend::WithExtension(projectFile, QStringLiteral(".vt7p"));
         frontend::TResultGraphs graphs;
         QString error;

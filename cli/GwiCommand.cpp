@@ -4,18 +4,11 @@
 #include <iostream>
 
 #include "ProgramData.h"
+#include "ProjectFiles.h"
 #include "ResultGraphs.h"
 #include "WordRead.h"
 
 namespace velto::cli {
-namespace {
-
-QString fileNameOf(std::string_view argument) {
-    return QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
-}
-
-} // namespace
-
 using frontend::EInOutError;
 using frontend::TProgramData;
 
@@ -33,7 +26,7 @@ int gwiCommand(std::span<const std::string_view> args) {
     }
     const QString projectFile = fileNameOf(args[0]);
     try {
-        auto project = TProgramData::CreateFromFile(projectFile, frontend::LayoutOfFileName(projectFile));
+        auto project = openRunProject(projectFile);
         const QString plotFile = frontend::WithExtension(projectFile, QStringLiteral(".vt7p"));
         frontend::TResultGraphs graphs;
         QString error;

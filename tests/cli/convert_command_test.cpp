@@ -1,5 +1,6 @@
 // velto convert and velto gwi, called as the command line calls them.
 #include "ConvertCommand.h"
+#include "ExampleRun.h"
 #include "GwiCommand.h"
 #include "ProgramData.h"
 #include "ResultGraphs.h"
@@ -134,6 +135,23 @@ TEST_F(CommandFolder, GwiNeedsThePlotDataFileAndWritesTheExport) {
   EXPECT_EQ(bytes, FileBytes(folder.filePath("desktop.gwi")));
   EXPECT_TRUE(bytes.contains("\r\n  1.00E+00  3.69E+01  2.90E+04  4.92E+02  6.28E+00     4.000     1.000     0.010\r\n"));
   EXPECT_TRUE(bytes.contains("\r\n 1.00E+0 5.00E-1 3.00E+1   0.100   0.100   5.00E-2   0.150   1.20E+0    6.56    1.00\r\n"));
+}
+
+// An offshore project is computed with its offshore switch and load-transfer method, so the
+// export takes that method's capacity curve, as the desktop program does with Offshore Methods on.
+TEST(GwiCommand, AnOffshoreProjectKeepsItsOffshoreLoadTransferMethod) {
+  for (const char* name : {"offshore_pipe_english", "offshore_pipe_si"}) {
+    SCOPED_TRACE(name);
+    velto::frontend::test::ExampleRun run{QString::fromLatin1(name)};
+    ASSERT_EQ(run.status, 0);
+    ASSERT_TRUE(run.read) << run.error.toStdString();
+    const QString project = run.folder.filePath(QString::fromLatin1(name) + ".vt7d");
+    ASSERT_EQ(RunCommand(velto::cli::gwiCommand, {project.toStdString()}), 0);
+    const QByteArray bytes = FileBytes(run.folder.filePath(QString::fromLatin1(name) + ".gwi"));
+    run.project->DATAFILE = run.folder.filePath("desktop.vt7d");
+    run.project->WriteWaveEquationFile();
+    EXPECT_EQ(bytes, FileBytes(run.folder.filePath("desktop.gwi")));
+  }
 }
 
 TEST_F(CommandFolder, GwiRefusesAPileWhoseAreaIsOutOfRange) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string_view>
+
+namespace velto::frontend {
+class TProgramData;
+}
+
+namespace velto::cli {
+
+// A file name given on the command line, in the system's encoding.
+QString fileNameOf(std::string_view argument);
+
+// Opens a project the way `velto run` computed it: a project of the present layout keeps its
+// own offshore switch and offshore load-transfer method, so that the groups of its plot data file
+// and the load-transfer method's curve are read as they were written. Throws EInOutError.
+std::unique_ptr<frontend::TProgramData> openRunProject(const QString& projectFile);
+
+} // namespace velto::cli
