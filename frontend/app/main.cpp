@@ -9,7 +9,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("VELTO"));
   QApplication::setOrganizationName(QStringLiteral("Torvek"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Velto 2015"));
   QApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
 
   velto::frontend::TMainForm window(QApplication::applicationDirPath());
