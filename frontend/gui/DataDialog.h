@@ -8,7 +8,8 @@ namespace velto::frontend {
 
 // A modeless data dialog, shown as a child window of the main window. It reads its project
 // fields when it is activated and writes them back when it is left or closed; it refuses to close
-// while its focused numeric field holds an entry that fails its check.
+// while its focused numeric field holds an entry that fails its check. Its access keys (Alt+letter)
+// take precedence over the main window's menus, as in any dialog.
 class TDataDialog : public QWidget {
   Q_OBJECT
 
@@ -25,9 +26,16 @@ class TDataDialog : public QWidget {
  protected:
   TProjectHost& Host() const { return FHost; }
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The visible, enabled control whose caption carries the access key of `event`; a second press
+  // of the same key moves on to the next such control. Null when no caption carries it.
+  QWidget* AccessKeyTarget(const QKeyEvent* event) const;
+
   TProjectHost& FHost;
+  bool FWatchingAccessKeys = false;
 };
 
 }  // namespace velto::frontend

@@ -1,10 +1,13 @@
 #include "MessageBox.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace velto::frontend {
 namespace {
+
+// The application title, shown as the caption of every message box. It is not made the
+// application's display name, which the window system would append to every window caption.
+const char* const kApplicationTitle = "Velto 2015";
 
 MessageHandler& Handler() {
   static MessageHandler handler;
@@ -27,7 +30,7 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
     Handler()(kind, text);
     return;
   }
-  const QString title = QApplication::applicationDisplayName();
+  const QString title = QString::fromLatin1(kApplicationTitle);
   if (kind == MessageKind::Warning)
     QMessageBox::warning(parent, title, Shown(text));
   else
@@ -38,7 +41,7 @@ MessageAnswer AskQuestion(QWidget* parent, const QString& text, QuestionButtons 
   if (Handler()) return Handler()(MessageKind::Question, text);
   QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
   if (buttons == QuestionButtons::YesNoCancel) choice |= QMessageBox::Cancel;
-  switch (QMessageBox::question(parent, QApplication::applicationDisplayName(), Shown(text), choice)) {
+  switch (QMessageBox::question(parent, QString::fromLatin1(kApplicationTitle), Shown(text), choice)) {
     case QMessageBox::Yes:
       return MessageAnswer::Yes;
     case QMessageBox::No:

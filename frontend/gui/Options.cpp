@@ -13,9 +13,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace velto::frontend {
+namespace {
+
+// The description the user may type: one line of the data file.
+constexpr int kTitleLength = 80;
+
+}  // namespace
 
 TDlgOptions::TDlgOptions(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
   setWindowTitle(tr("Control Options"));
@@ -99,8 +106,9 @@ TdlgTitle::TdlgTitle(TProjectHost& host, QWidget* parent) : TDataDialog(host, pa
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(tr("Enter line of text for project description:"), this), 0, 0, 1, 2);
   TitleMemo = new QLineEdit(this);
-  TitleMemo->setMaxLength(80);  // one line of the data file
-  TitleMemo->setMinimumWidth(480);
+  TitleMemo->setMaxLength(kTitleLength);
+  // Wide enough to show a whole description without scrolling.
+  TitleMemo->setMinimumWidth(TitleMemo->fontMetrics().horizontalAdvance(QString(kTitleLength, QLatin1Char('n'))));
   grid->addWidget(TitleMemo, 1, 0, 1, 2);
   DataEdit1 = new QLineEdit(this);
   DataEdit2 = new QLineEdit(this);
@@ -117,6 +125,8 @@ TdlgTitle::TdlgTitle(TProjectHost& host, QWidget* parent) : TDataDialog(host, pa
 
 void TdlgTitle::ReadProject() {
   const TProgramData& project = Host().Project();
+  // A longer description read from a data file is shown and kept whole; typing cannot make it longer.
+  TitleMemo->setMaxLength(std::max(kTitleLength, static_cast<int>(project.TITLE.size())));
   TitleMemo->setText(project.TITLE);
   DataEdit1->setText(project.DESIGNER);
   DataEdit2->setText(project.JOBNUMBER);

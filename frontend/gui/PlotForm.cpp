@@ -60,6 +60,7 @@ void TPlotLegend::mouseMoveEvent(QMouseEvent* event) {
   const QPoint target = mapToParent(event->position().toPoint() - FGrab);
   const QSize room = parentWidget()->size() - size();
   move(std::clamp(target.x(), 0, std::max(0, room.width())), std::clamp(target.y(), 0, std::max(0, room.height())));
+  FMoved = true;
 }
 
 void TPlotLegend::mouseReleaseEvent(QMouseEvent* event) {
@@ -250,10 +251,11 @@ QPointF TPlotForm::LegendFraction() const {
 
 void TPlotForm::Redraw() {
   FCache = QImage();
-  const bool firstLayout = FLayout.Plot.Width() == 0;
   FLayout = LayoutPlot(PageOf(FCanvas->size()), GraphTextHeight(FGraph, kScreenPixelsPerInch), kScreenPixelsPerInch,
                        kScreenPixelsPerInch, FGraph, PlotSurface::Window);
-  if (firstLayout) FLegend->move(FLayout.Plot.Right - FLegend->width() - 2, FLayout.Plot.Bottom - FLegend->height() - 2);
+  // Until the user drags it, the legend follows the bottom right corner of the plot area, so it
+  // neither covers the soil-layer strip nor floats mid-window after the window grows.
+  if (!FLegend->Moved()) FLegend->move(FLayout.Plot.Right - FLegend->width() - 2, FLayout.Plot.Bottom - FLegend->height() - 2);
   KeepLegendInside();
   FCanvas->update();
 }

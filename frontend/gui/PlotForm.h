@@ -23,6 +23,8 @@ class TPlotLegend : public QListWidget {
   Q_OBJECT
  public:
   explicit TPlotLegend(QWidget* parent);
+  // True once the user has dragged the legend to a place of their own.
+  bool Moved() const { return FMoved; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +34,7 @@ class TPlotLegend : public QListWidget {
  private:
   QPoint FGrab;
   bool FDragging = false;
+  bool FMoved = false;
 };
 
 // The drawing surface of a plot window: paints the graph and handles the rubber band and

@@ -21,8 +21,8 @@ namespace {
 constexpr int kFirstOffshoreMethod = 6;
 
 const char* const kSiltBecomesSand =
-    "The soil profile has %1 silt layer(s). Silt layers are used only when USACE is the only\r"
-    "capacity method; with the methods chosen they become sand layers that keep their unit\r"
+    "The soil profile has %1 silt layer(s). Silt layers are used only when USACE is the only "
+    "capacity method; with the methods chosen they become sand layers that keep their unit "
     "weights, friction angles, blow counts and Ko, and lose their undrained shear strengths.\r\r"
     "Change the silt layers to sand?";
 
@@ -89,8 +89,10 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   }
   SelectAll = new QPushButton(tr("Select All"), capacityBox);
   ClearSelections = new QPushButton(tr("Clear Selections"), capacityBox);
-  boxLayout->addWidget(SelectAll, 10, 0);
-  boxLayout->addWidget(ClearSelections, 11, 0);
+  // Spare height goes below the check boxes, so the prompt stays right above the first one.
+  boxLayout->setRowStretch(10, 1);
+  boxLayout->addWidget(SelectAll, 11, 0);
+  boxLayout->addWidget(ClearSelections, 12, 0);
   capacityLayout->addWidget(capacityBox, 0, 0, 3, 1);
 
   FCriticalBox = new QGroupBox(tr("Critical Depth Method for Sand"), capacity);

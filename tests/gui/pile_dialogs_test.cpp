@@ -6,8 +6,13 @@
 #include "nPilePro.h"
 #include "pilemat.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -49,6 +54,40 @@ class PileDialogsTest : public QObject {
     dialog.ReadProject();
     QVERIFY2(std::abs(dialog.DeAutoSection->text().toDouble() - area) <= tolerance, qPrintable(dialog.DeAutoSection->text()));
     QVERIFY(!dialog.DeAutoSection->isEnabled() || dialog.DeAutoSection->isReadOnly());
+  }
+
+  // In the main window, Alt+T and Alt+H also open the Data and Help menus; in a dialog that has
+  // those access keys the dialog's own controls take them.
+  void accessKeysReachTheDialogBeforeTheMenus() {
+    TestHost host;
+    QMainWindow window;
+    QMenu* data = window.menuBar()->addMenu(QStringLiteral("Da&ta"));
+    data->addAction(QStringLiteral("&Title"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&Contents"));
+    auto* area = new QMdiArea(&window);
+    window.setCentralWidget(area);
+    auto* circular = new TfrmShaftpeneta(host);
+    auto* material = new TfrmMaterial(host);
+    circular->ReadProject();
+    material->ReadProject();
+    QMdiSubWindow* circularWindow = area->addSubWindow(circular);
+    QMdiSubWindow* materialWindow = area->addSubWindow(material);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    area->setActiveSubWindow(circularWindow);
+    circular->DataEdit8->setFocus();
+    QTest::keyClick(circular->DataEdit8, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), circular->DataEdit10);  // "&Total Length"
+    QVERIFY(!data->isVisible());
+
+    area->setActiveSubWindow(materialWindow);
+    material->PileType()->button(1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);  // "&H-Piles/Steel Piles"
+    QCOMPARE(material->PileType()->checkedId(), 6);
+    QCOMPARE(QApplication::focusWidget(), material->PileType()->button(6));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // "&Timber piles"
+    QCOMPARE(material->PileType()->checkedId(), 2);
   }
 
   void hPileBecomesNoncircular() {

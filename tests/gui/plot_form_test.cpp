@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -214,6 +215,43 @@ class PlotFormTest : public QObject {
     QCOMPARE(legend->item(86)->text(), QStringLiteral("Curve #87 *"));
     QCOMPARE(legend->item(86)->foreground().color(), QColor(0, 0, 255));  // position 86: palette entry 86 mod 17 = 1
     QCOMPARE(CurveItems(window.form->PlotMenu()).last(), QStringLiteral("Curve #87"));
+  }
+
+  void legendFollowsThePlotCornerUntilDragged() {
+    TGraphPlot graph;
+    FillCurves(graph, 3);
+    graph.SetLayerCount(2);
+    graph.SetLayerPointCount(1);
+    graph.LayerLine(0).Points[0] = {7, 4};
+    graph.LayerLine(1).Points[0] = {1, 10};
+    OpenWindow window(graph);
+    TPlotLegend* legend = window.form->Legend();
+    auto atPlotCorner = [&] {
+      const TPixelRect plot = window.form->PlotRect();
+      const QRect box = legend->geometry();
+      return box.right() <= plot.Right && box.right() > plot.Right - 10 && box.bottom() <= plot.Bottom && box.bottom() > plot.Bottom - 10;
+    };
+    QVERIFY(atPlotCorner());
+
+    // The soil-layer strip takes the right part of the window: the legend moves off it.
+    FindAction(window.form->PlotMenu(), QStringLiteral("Show &Soil Layer"))->trigger();
+    QVERIFY(graph.ShowLayers);
+    QVERIFY(atPlotCorner());
+    window.form->resize(window.form->width() + 300, window.form->height() + 200);
+    QCoreApplication::processEvents();
+    QVERIFY(atPlotCorner());
+
+    // Dragged by the user, it stays where it was put.
+    const QPoint grab(5, 5);
+    QTest::mousePress(legend->viewport(), Qt::LeftButton, {}, grab);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grab - QPoint(100, 100)), legend->viewport()->mapToGlobal(QPointF(grab - QPoint(100, 100))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(legend->viewport(), &drag);
+    QTest::mouseRelease(legend->viewport(), Qt::LeftButton, {}, grab - QPoint(100, 100));
+    const QPoint placed = legend->pos();
+    QVERIFY(!atPlotCorner());
+    FindAction(window.form->PlotMenu(), QStringLiteral("Show &Soil Layer"))->trigger();
+    QCOMPARE(legend->pos(), placed);
   }
 
   void doubleClickAndMenuItemHideAndShowACurve() {

@@ -92,6 +92,23 @@ class SmallDialogsTest : public QObject {
     dialog.WriteProject();
     QVERIFY(host.project->IsModified());
   }
+
+  void titleLongerThanTheFieldFromAFileIsKeptWhole() {
+    TestHost host;
+    const QString longTitle = QStringLiteral("Offshore open-ended pipe pile in dense sand with clay layers (offshore methods on)");
+    QCOMPARE(longTitle.size(), 82);
+    host.project->TITLE = longTitle;
+    host.project->SetModified(false);
+    TdlgTitle dialog(host);
+    dialog.ReadProject();
+    QCOMPARE(dialog.TitleMemo->text(), longTitle);
+    dialog.WriteProject();
+    QCOMPARE(host.project->TITLE, longTitle);
+    QVERIFY(!host.project->IsModified());
+    dialog.TitleMemo->end(false);
+    QTest::keyClicks(dialog.TitleMemo, "xyz");
+    QCOMPARE(dialog.TitleMemo->text(), longTitle);
+  }
 };
 
 QTEST_MAIN(SmallDialogsTest)
