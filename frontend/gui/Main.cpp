@@ -11,6 +11,7 @@
 #include "TableModel.h"
 #include "ToolIcons.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -78,8 +79,18 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* child) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowIcon(windowIcon());
   window->show();
+  KeepInsideWorkspace(*window);
   FMdiArea->setActiveSubWindow(window);
   return window;
+}
+
+// A child window opens where the workspace shows it whole, no larger than the workspace where its
+// contents allow (else with its top left corner shown), instead of running past the right or bottom
+// edge behind scroll bars.
+void TMainForm::KeepInsideWorkspace(QMdiSubWindow& window) const {
+  window.resize(window.size().boundedTo(FMdiArea->viewport()->size()));
+  const QSize room = FMdiArea->viewport()->size() - window.size();
+  window.move(std::clamp(window.x(), 0, std::max(0, room.width())), std::clamp(window.y(), 0, std::max(0, room.height())));
 }
 
 void TMainForm::OpenDialog(DialogKind kind) {

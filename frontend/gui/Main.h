@@ -129,6 +129,7 @@ class TMainForm : public QMainWindow, public TProjectHost {
 
   // Main.cpp
   QMdiSubWindow* AddChildWindow(QWidget* child);
+  void KeepInsideWorkspace(QMdiSubWindow& window) const;
   // Shows an open child window in front; false when there is none.
   bool BringToFront(QMdiSubWindow* window);
   void SubWindowActivated(QMdiSubWindow* window);

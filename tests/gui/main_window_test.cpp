@@ -298,6 +298,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.window->MdiArea()->subWindowList().size(), 0);
   }
 
+  // Child windows open inside the visible workspace, even when the workspace is small.
+  void childWindowsOpenInsideWorkspace() {
+    MainWindowFixture f;
+    f.window->Start(f.CopyExample(QStringLiteral("pipe_sand_over_clay_english")));
+    f.window->resize(1000, 700);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    for (const char* action : {"DataTitle", "material", "SoilLayersNew", "DataTitle"}) f.Action(action)->trigger();
+    const QRect workspace = f.window->MdiArea()->viewport()->rect();
+    for (QMdiSubWindow* child : f.window->MdiArea()->subWindowList()) {
+      const QRect frame = child->geometry();
+      QVERIFY2(frame.left() >= 0 && frame.top() >= 0, qPrintable(child->windowTitle()));
+      if (frame.width() <= workspace.width()) QVERIFY2(frame.right() <= workspace.right(), qPrintable(child->windowTitle()));
+      if (frame.height() <= workspace.height()) QVERIFY2(frame.bottom() <= workspace.bottom(), qPrintable(child->windowTitle()));
+    }
+  }
+
   // A table editor opens once per table; File New closes it with the other child windows.
   void tableEditorOpensOnce() {
     MainWindowFixture f;
