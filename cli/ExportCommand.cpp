@@ -78,13 +78,11 @@ int exportCommand(std::span<const std::string_view> args) {
     }
     const QString projectFile = fileNameOf(projectArgument);
     try {
-        auto project = openRunProject(projectFile);
-        const QString plotFile = frontend::WithExtension(projectFile, QStringLiteral(".vt7p"));
         frontend::TResultGraphs graphs;
-        QString error;
-        if (!frontend::ReadPlotData(plotFile, *project, graphs, &error)) {
-            std::cerr << "velto export: " << plotFile.toStdString() << ": " << error.toStdString()
-                      << " (run the project first)\n";
+        std::string error;
+        auto project = openRunResults(projectFile, graphs, error);
+        if (!project) {
+            std::cerr << "velto export: " << error << '\n';
             return 2;
         }
         const std::array<bool, 10> enabled = frontend::ResultGraphsEnabled(*project, true);
@@ -102,8 +100,9 @@ int exportCommand(std::span<const std::string_view> args) {
             }
             picked.push_back(all[static_cast<std::size_t>(number - 1)]);
         }
-        if (!frontend::WriteWorkbook(fileNameOf(bookArgument), picked, &error)) {
-            std::cerr << "velto export: " << error.toStdString() << '\n';
+        QString writeError;
+        if (!frontend::WriteWorkbook(fileNameOf(bookArgument), picked, &writeError)) {
+            std::cerr << "velto export: " << writeError.toStdString() << '\n';
             return 2;
         }
         std::cout << std::string(bookArgument) << '\n';

@@ -1,6 +1,5 @@
 #include "GwiCommand.h"
 
-#include <QFileInfo>
 #include <iostream>
 
 #include "ProgramData.h"
@@ -9,8 +8,8 @@
 #include "WordRead.h"
 
 namespace velto::cli {
+
 using frontend::EInOutError;
-using frontend::TProgramData;
 
 void gwiHelp() {
     std::cout << "usage: velto gwi FILE.vt7d\n\n"
@@ -26,15 +25,11 @@ int gwiCommand(std::span<const std::string_view> args) {
     }
     const QString projectFile = fileNameOf(args[0]);
     try {
-        auto project = openRunProject(projectFile);
-        const QString plotFile = frontend::WithExtension(projectFile, QStringLiteral(".vt7p"));
         frontend::TResultGraphs graphs;
-        QString error;
-        if (!frontend::ReadPlotData(plotFile, *project, graphs, &error)) {
-            const QFileInfo plot(plotFile);
-            const bool noResults = !plot.exists() || (plot.isFile() && plot.size() == 0); // or left empty by a stopped run
-            std::cerr << "velto gwi: " << plotFile.toStdString() << ": " << error.toStdString()
-                      << (noResults ? " (run the project first)" : "") << '\n';
+        std::string error;
+        auto project = openRunResults(projectFile, graphs, error);
+        if (!project) {
+            std::cerr << "velto gwi: " << error << '\n';
             return 2;
         }
         project->WriteWaveEquationFile();

@@ -1,9 +1,11 @@
 #include "ProjectFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 #include "ProgramData.h"
+#include "ResultGraphs.h"
 #include "WordRead.h"
 
 namespace velto::cli {
@@ -28,6 +30,18 @@ std::unique_ptr<frontend::TProgramData> openRunProject(const QString& projectFil
     const int layout = frontend::LayoutOfFileName(projectFile);
     return frontend::TProgramData::CreateFromFile(projectFile, layout, nullptr,
                                                   layout == frontend::CurrentLayout && fileOffshoreSwitch(projectFile));
+}
+
+std::unique_ptr<frontend::TProgramData> openRunResults(const QString& projectFile, frontend::TResultGraphs& graphs,
+                                                       std::string& error) {
+    auto project = openRunProject(projectFile);
+    const QString plotFile = frontend::WithExtension(projectFile, QStringLiteral(".vt7p"));
+    QString reason;
+    if (frontend::ReadPlotData(plotFile, *project, graphs, &reason)) return project;
+    const QFileInfo plot(plotFile);
+    const bool noResults = !plot.exists() || (plot.isFile() && plot.size() == 0);
+    error = plotFile.toStdString() + ": " + reason.toStdString() + (noResults ? " (run the project first)" : "");
+    return nullptr;
 }
 
 } // namespace velto::cli

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace velto::frontend {
 class TProgramData;
+class TResultGraphs;
 }
 
 namespace velto::cli {
@@ -17,5 +19,11 @@ QString fileNameOf(std::string_view argument);
 // own offshore switch and offshore load-transfer method, so that the groups of its plot data file
 // and the load-transfer method's curve are read as they were written. Throws EInOutError.
 std::unique_ptr<frontend::TProgramData> openRunProject(const QString& projectFile);
+
+// Opens a run project and reads its plot data file into `graphs`. Null when the plot data file
+// cannot be read, with `error` naming it and what is wrong, and asking to run the project first
+// when it has no results (missing, or left empty by a stopped run). Throws EInOutError.
+std::unique_ptr<frontend::TProgramData> openRunResults(const QString& projectFile, frontend::TResultGraphs& graphs,
+                                                       std::string& error);
 
 } // namespace velto::cli
