@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
-#include "run/Engine.h"
+#include "velto/Analysis.h"
 
 namespace velto::bench {
 
@@ -42,21 +41,18 @@ inline fs::path benchFolder() {
     return folder != nullptr ? fs::path(folder) : fs::temp_directory_path();
 }
 
-// Prepares a run folder with the project and its CPT data file and returns the engine for it.
-inline std::unique_ptr<engine::Engine> engineFor(const fs::path& project, const fs::path& folder) {
+// Prepares a run folder with the project and its CPT data file and returns the run's file names.
+inline RunFiles runFilesFor(const fs::path& project, const fs::path& folder) {
     fs::create_directories(folder);
     fs::copy_file(project, folder / "bench.vt7d", fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(project).replace_extension(".cpt"), folder / "bench.cpt", fs::copy_options::overwrite_existing);
-    auto engine = std::make_unique<engine::Engine>();
-    engine->console = nullptr;
-    engine::RunNames names;
-    names.VERSION = "bench";
-    names.INFILE = (folder / "bench.vt7d").string();
-    names.OUTFILE = (folder / "bench.vt7o").string();
-    names.PLOTFILE = (folder / "bench.vt7p").string();
-    names.CPTFILE = (folder / "bench.cpt").string();
-    engine->presetNames = names;
-    return engine;
+    RunFiles files;
+    files.version = "bench";
+    files.dataFile = (folder / "bench.vt7d").string();
+    files.reportFile = (folder / "bench.vt7o").string();
+    files.plotFile = (folder / "bench.vt7p").string();
+    files.cptFile = (folder / "bench.cpt").string();
+    return files;
 }
 
 }  // namespace velto::bench

@@ -11,16 +11,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using velto::bench::benchFolder;
-using velto::bench::engineFor;
+using velto::bench::runFilesFor;
 using velto::bench::writeLargestProfile;
 
 void runAnalysis(benchmark::State& state, const fs::path& project) {
     const fs::path folder = benchFolder() / "velto-bench";
-    auto engine = engineFor(project, folder);
+    const velto::RunFiles files = runFilesFor(project, folder);
+    velto::Analysis analysis;
     for (auto _ : state) {
-        const int32_t status = engine->run();
-        if (status != 0) state.SkipWithError(("run ended with status " + std::to_string(status)).c_str());
-        benchmark::DoNotOptimize(engine->S.NPEN);
+        const velto::AnalysisResult result = analysis.run(files);
+        if (result.status != 0) state.SkipWithError(("run ended with status " + std::to_string(result.status)).c_str());
+        benchmark::DoNotOptimize(result.tipPenetration);
     }
 }
 

@@ -36,13 +36,14 @@ TPlotDrawing WindowDrawing(const TPlotRange& view) {
 
 void BM_RunReadAndPaintCapacityGraph(benchmark::State& state) {
     const fs::path folder = velto::bench::benchFolder() / "velto-plot-bench";
-    auto engine = velto::bench::engineFor(velto::bench::writeLargestProfile(folder / "input"), folder);
-    const QString dataFile = QString::fromStdString((folder / "bench.vt7d").string());
+    const velto::RunFiles files = velto::bench::runFilesFor(velto::bench::writeLargestProfile(folder / "input"), folder);
+    velto::Analysis analysis;
+    const QString dataFile = QString::fromStdString(files.dataFile);
     auto project = TProgramData::CreateFromFile(dataFile, CurrentLayout);
     TResultGraphs graphs;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        const int32_t status = engine->run();
+        const int status = analysis.run(files).status;
         QString error;
         if (status != 0 || !ReadPlotData(WithExtension(dataFile, QStringLiteral(".vt7p")), *project, graphs, &error)) {
             state.SkipWithError(("run status " + std::to_string(status) + ": " + error.toStdString()).c_str());
@@ -59,11 +60,11 @@ void BM_RunReadAndPaintCapacityGraph(benchmark::State& state) {
 struct AfterLargestRun {
     AfterLargestRun() {
         const fs::path folder = velto::bench::benchFolder() / "velto-plot-bench";
-        auto engine = velto::bench::engineFor(velto::bench::writeLargestProfile(folder / "input"), folder);
-        const QString dataFile = QString::fromStdString((folder / "bench.vt7d").string());
+        const velto::RunFiles files = velto::bench::runFilesFor(velto::bench::writeLargestProfile(folder / "input"), folder);
+        const QString dataFile = QString::fromStdString(files.dataFile);
         project = TProgramData::CreateFromFile(dataFile, CurrentLayout);
         plotFile = WithExtension(dataFile, QStringLiteral(".vt7p"));
-        ran = engine->run() == 0 && ReadPlotData(plotFile, *project, graphs);
+        ran = velto::runAnalysis(files).status == 0 && ReadPlotData(plotFile, *project, graphs);
     }
     std::unique_ptr<TProgramData> project;
     TResultGraphs graphs;

@@ -1,7 +1,9 @@
 // The load-settlement analysis on the largest profile the engine holds: 500 increments, a pile
 // tip at the 500th increment printed at every node (501 pile elements) and 30 soil layers giving
 // 90 t-z curves. Measures the whole run (input, capacities, settlement, report and plot data
-// file) and the load-settlement analysis alone.
+// file) and the load-settlement analysis alone. Repeating that analysis on the state the capacity
+// passes left needs the engine object itself, so this benchmark links the engine's internal
+// library instead of the public velto/Analysis.h.
 
 #include <benchmark/benchmark.h>
 

@@ -8,38 +8,35 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Commands.h"
 #include "RunSummary.h"
-#include "run/Engine.h"
+#include "velto/Analysis.h"
 
 namespace velto::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::Engine;
-using engine::RunNames;
 
 struct RunResult {
     int status = 0;
     std::string lines; // what the command prints for this file
 };
 
-RunNames namesFor(const fs::path& project) {
-    RunNames names;
-    names.VERSION = VELTO_VERSION;
-    names.BANNER1 = "Run from the velto command line";
-    names.BANNER2 = "";
-    names.BANNERNO = 0;
-    names.INFILE = project.string();
-    names.OUTFILE = fs::path(project).replace_extension(".vt7o").string();
-    names.PLOTFILE = fs::path(project).replace_extension(".vt7p").string();
-    names.CPTFILE = fs::path(project).replace_extension(".cpt").string();
-    return names;
+RunFiles filesFor(const fs::path& project) {
+    RunFiles files;
+    files.version = VELTO_VERSION;
+    files.bannerText1 = "Run from the velto command line";
+    files.bannerText2 = "";
+    files.bannerNumber = 0;
+    files.dataFile = project.string();
+    files.reportFile = fs::path(project).replace_extension(".vt7o").string();
+    files.plotFile = fs::path(project).replace_extension(".vt7p").string();
+    files.cptFile = fs::path(project).replace_extension(".cpt").string();
+    return files;
 }
 
 RunResult runOne(const fs::path& project) {
@@ -49,21 +46,19 @@ RunResult runOne(const fs::path& project) {
         result.lines = project.string() + ": cannot read the project file\n";
         return result;
     }
-    auto engine = std::make_unique<Engine>();
-    engine->console = nullptr;
-    engine->presetNames = namesFor(project);
-    result.status = engine->run();
-    const RunNames& names = *engine->presetNames;
+    const RunFiles files = filesFor(project);
+    const AnalysisResult analysis = runAnalysis(files);
+    result.status = analysis.status;
     switch (result.status) {
     case 0:
-        result.lines = project.string() + ": done\n" + capacitySummary(*engine);
-        result.lines += "  report: " + names.OUTFILE + "\n  plot data: " + names.PLOTFILE + "\n";
+        result.lines = project.string() + ": done\n" + capacitySummary(analysis);
+        result.lines += "  report: " + files.reportFile + "\n  plot data: " + files.plotFile + "\n";
         break;
     case 1:
-        result.lines = project.string() + ": stopped: " + engine->stopReason + "\n  report: " + names.OUTFILE + "\n";
+        result.lines = project.string() + ": stopped: " + analysis.stopReason + "\n  report: " + files.reportFile + "\n";
         break;
     default:
-        result.lines = project.string() + ": error: " + engine->stopReason + "\n";
+        result.lines = project.string() + ": error: " + analysis.stopReason + "\n";
         break;
     }
     return result;

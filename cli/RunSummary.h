@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "run/Engine.h"
+#include "velto/Analysis.h"
 
 namespace velto::cli {
 
 // Lines with the skin friction, tip value and ultimate capacity at the pile tip of every
 // capacity method the project asks for; empty when none was computed.
-std::string capacitySummary(const engine::Engine& engine);
+std::string capacitySummary(const AnalysisResult& result);
 
 } // namespace velto::cli

@@ -1,0 +1,80 @@
+// The engine's public run function: fills the file names in, runs the engine and reads the
+// status, the stop reason and the capacities at the pile tip out of the run state.
+
+#include "velto/Analysis.h"
+
+#include <array>
+
+#include "run/Engine.h"
+#include "run/FortranFormat.h"
+
+namespace velto {
+namespace {
+
+using engine::imeth::API;
+using engine::imeth::FHWA;
+using engine::imeth::FUGRO;
+using engine::imeth::ICP;
+using engine::imeth::LAMBDA;
+using engine::imeth::NGI;
+using engine::imeth::USACE;
+using engine::imeth::USER;
+using engine::imeth::UWA;
+
+// Method indices in the order of the report's capacity tables.
+constexpr std::array<int, 9> methodsInReportOrder{USER, FHWA, USACE, LAMBDA, API, NGI, ICP, FUGRO, UWA};
+
+engine::RunNames namesOf(const RunFiles& files) {
+    engine::RunNames names;
+    names.VERSION = files.version;
+    names.BANNER1 = files.bannerText1;
+    names.BANNER2 = files.bannerText2;
+    names.BANNERNO = files.bannerNumber;
+    names.INFILE = files.dataFile;
+    names.OUTFILE = files.reportFile;
+    names.PLOTFILE = files.plotFile;
+    names.CPTFILE = files.cptFile;
+    return names;
+}
+
+// Skin friction, tip value and ultimate capacity at the deepest node of every method whose rows
+// hold results of the run.
+std::vector<TipCapacity> tipCapacities(const engine::RunState& S) {
+    std::vector<TipCapacity> methods;
+    if (S.NPEN < 1) return methods;
+    const auto tipNode = static_cast<size_t>(S.NPEN + 1);
+    for (int method : methodsInReportOrder) {
+        const auto m = static_cast<size_t>(method);
+        if (!S.CAP.COMPUTED[m]) continue;
+        const int code = engine::methodCode(method);
+        methods.push_back({code, S.METHOD[static_cast<size_t>(code)] == 1, S.CAP.SKIN[m][tipNode], S.CAP.TIP[m][tipNode],
+                           S.CAP.TOTAL[m][tipNode]});
+    }
+    return methods;
+}
+
+} // namespace
+
+Analysis::Analysis() : engine_(std::make_unique<engine::Engine>()) {}
+
+Analysis::~Analysis() = default;
+
+AnalysisResult Analysis::run(const RunFiles& files, std::ostream* console) {
+    engine_->console = console;
+    engine_->presetNames = namesOf(files);
+    AnalysisResult result;
+    result.status = engine_->run();
+    result.stopReason = engine_->stopReason;
+    const engine::RunState& S = engine_->S;
+    result.english = S.IUNIT == 1;
+    result.tension = S.ILOAD == 1;
+    result.tipPenetration = S.NPEN * S.DZ;
+    result.methods = tipCapacities(S);
+    return result;
+}
+
+AnalysisResult runAnalysis(const RunFiles& files, std::ostream* console) { return Analysis().run(files, console); }
+
+std::string fixedField(double value, int width, int decimals) { return engine::fmt::F(value, width, decimals); }
+
+} // namespace velto
