@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         run->checkPileAndSoilValues();
         if (run->S.NCPT > 0) (void)run->CPTQC(run->S.CPTZ[1]);
     } catch (const engine::InputError&) {
-    } catch (const engine::StorageLimit&) {
+    } catch (const engine::RunStop&) {
     }
     return 0;
 }

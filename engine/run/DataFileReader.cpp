@@ -17,8 +17,8 @@ constexpr const char* lineBFields[] = {"FMAX", "QMAX", "SU", "SUR", "YSR", "PI",
 constexpr const char* lineAFields[] = {"DEPTH", "SOILTYPE", "KO", "GAMMA", "PHI", "NQ"};
 
 std::string limitMessage(std::string_view what, int count, int limit) {
-    return "THE DATA FILE HAS " + std::to_string(count) + " " + std::string(what) + "; THE ENGINE HOLDS AT MOST "
-           + std::to_string(limit) + ".";
+    return std::string(message::dataFileHas) + std::to_string(count) + " " + std::string(what)
+           + std::string(message::engineHoldsAtMost) + std::to_string(limit) + ".";
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void Engine::readDataFile(ListReader& in) {
     if (S.NPRINT < 1) in.fail("NPRINT", "(" + std::to_string(S.NPRINT) + ") must be at least 1");
     S.NSOIL = in.readInteger("NSOIL");
     if (S.NSOIL < 2) in.fail("NSOIL", "(" + std::to_string(S.NSOIL) + ") must be at least 2 (one soil layer)");
-    if (S.NSOIL > MAXSOIL) throw StorageLimit(limitMessage("SOIL POINTS", S.NSOIL, MAXSOIL));
+    if (S.NSOIL > MAXSOIL) throw RunStop(limitMessage("SOIL POINTS", S.NSOIL, MAXSOIL));
     S.ICLOSED = in.readInteger("ICLOSED");
     const bool english = S.IUNIT == 1;
 
@@ -120,7 +120,7 @@ void Engine::readDataFile(ListReader& in) {
         in.beginRecord();
         S.NTZDEPTH = in.readInteger("NTZDEPTH");
         if (S.NTZDEPTH < 0) in.fail("NTZDEPTH", "(" + std::to_string(S.NTZDEPTH) + ") cannot be negative");
-        if (S.NTZDEPTH > MAXTZDEPTH) throw StorageLimit(limitMessage("T-Z PRINT DEPTHS", S.NTZDEPTH, MAXTZDEPTH));
+        if (S.NTZDEPTH > MAXTZDEPTH) throw RunStop(limitMessage("T-Z PRINT DEPTHS", S.NTZDEPTH, MAXTZDEPTH));
         for (int d = 1; d <= S.NTZDEPTH; ++d) {
             in.beginRecord();
             S.TZDEPTH[static_cast<size_t>(d)] = in.readReal("TZDEPTH(" + std::to_string(d) + ")");
@@ -137,7 +137,7 @@ void Engine::readDataFile(ListReader& in) {
     S.NSECT = in.readInteger("NSECT");
     S.ISECT = in.readInteger("ISECT");
     if (S.NSECT < 0) in.fail("NSECT", "(" + std::to_string(S.NSECT) + ") cannot be negative");
-    if (S.NSECT > MAXSECT) throw StorageLimit(limitMessage("CROSS-SECTION ROWS", S.NSECT, MAXSECT));
+    if (S.NSECT > MAXSECT) throw RunStop(limitMessage("CROSS-SECTION ROWS", S.NSECT, MAXSECT));
     for (int r = 1; r <= S.NSECT; ++r) {
         in.beginRecord();
         const std::string at = "(" + std::to_string(r) + ")";
@@ -154,7 +154,7 @@ void Engine::readCptFile(ListReader& in) {
     S.CPTUNIT = in.readInteger("the unit code");
     S.NCPT = in.readInteger("the number of points");
     if (S.NCPT < 0) in.fail("the number of points", "(" + std::to_string(S.NCPT) + ") cannot be negative");
-    if (S.NCPT > MAXCPT) throw StorageLimit(limitMessage("CPT POINTS", S.NCPT, MAXCPT));
+    if (S.NCPT > MAXCPT) throw RunStop(limitMessage("CPT POINTS", S.NCPT, MAXCPT));
     for (int m = 1; m <= S.NCPT; ++m) {
         in.beginRecord();
         const std::string at = " of CPT point " + std::to_string(m);

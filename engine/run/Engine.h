@@ -38,7 +38,7 @@ public:
     std::function<std::tm()> clock;
 
     // ---- Run driver and input (engine/run)
-    void PILEMAIN(int32_t& ISTATUS);
+    void PILEMAIN();
     void UNITLABELS(int32_t iunit);
     void RUNDATE();
     void readNamesFile();
@@ -56,9 +56,11 @@ public:
     // ---- Report sections written by the driver (engine/run)
     std::vector<std::string> bannerLines() const;
     void writeBannerTextAndFileNames();
-    void writeShallowSoilStop();
+    // Lines of the checks that stop the run before the capacity methods (thrown as a RunStop).
+    std::vector<std::string> shallowSoilStopLines() const;
+    std::vector<std::string> incrementLimitStopLines() const;
+    std::vector<std::string> shortEmbeddedLengthStopLines() const;
     void writeMissingSoilMessage();
-    void writeIncrementLimitStop();
     void writeInputEcho();
     void writeResultHeading();
 

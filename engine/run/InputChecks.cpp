@@ -29,7 +29,7 @@ std::string twoDecimals(double value) {
 
 // "THE <what> (<value> <unit>) <rule>."
 [[noreturn]] void refuse(const std::string& what, double value, const std::string& unit, const std::string& rule) {
-    throw StorageLimit("THE " + what + " (" + numberText(value) + (unit.empty() ? "" : " " + unit) + ") " + rule + ".");
+    throw RunStop("THE " + what + " (" + numberText(value) + (unit.empty() ? "" : " " + unit) + ") " + rule + ".");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // PILEMAIN, the run driver: reads the input, checks the soil depth and the increment count,
 // echoes the input and runs the capacity methods in two passes, then the load-settlement
-// analysis. Also the engine object's entry `run`, which turns input errors into a status.
+// analysis. Also the engine object's entry `run`, the one place where a stopped or failed run
+// writes its message and gets its status.
 
 #include <chrono>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "run/FortranFormat.h"
 #include "run/InputError.h"
 #include "run/ListReader.h"
+#include "run/Messages.h"
 
 namespace velto::engine {
 namespace {
@@ -42,17 +44,16 @@ int32_t Engine::run() {
     stopReason.clear();
     int32_t status = 0;
     try {
-        PILEMAIN(status);
-    } catch (const StorageLimit& limit) {
-        const std::string lines[] = {"", "", fmt::X(10) + "COMPUTATION DOES NOT PROCEED: " + limit.what()};
-        for (const std::string& line : lines) {
+        PILEMAIN();
+    } catch (const RunStop& stop) {
+        for (const std::string& line : stop.lines) {
+            if (stop.echo == RunStop::Echo::reportAndConsole) consoleLine(line);
             report.line(line);
-            consoleLine(line);
         }
-        stopReason = limit.what();
+        stopReason = stop.what();
         status = 1;
     } catch (const InputError& error) {
-        const std::string line = std::string("*** INPUT ERROR: ") + error.what();
+        const std::string line = std::string(message::inputError) + error.what();
         report.line(line);
         consoleLine(line);
         stopReason = error.what();
@@ -60,7 +61,7 @@ int32_t Engine::run() {
     } catch (const std::exception& error) {
         // Anything else that goes wrong (memory, the file system) ends the run as a failure too:
         // no exception may leave the engine, whose caller may be a program that cannot catch it.
-        const std::string line = std::string("*** ERROR: ") + error.what();
+        const std::string line = std::string(message::otherError) + error.what();
         report.line(line);
         consoleLine(line);
         stopReason = error.what();
@@ -70,16 +71,15 @@ int32_t Engine::run() {
     const bool plotWritten = plot.close();
     if (!reportWritten || !plotWritten) {
         // A cut-off report or plot data file must not pass for the result of a finished run.
-        stopReason = std::string("the ") + (reportWritten ? "plot data file" : "report")
-                     + " could not be written completely (is the disk full?)";
-        consoleLine("*** OUTPUT ERROR: " + stopReason);
+        stopReason = std::string("the ") + (reportWritten ? "plot data file" : "report") + std::string(message::incompleteOutputEnd);
+        consoleLine(std::string(message::outputError) + stopReason);
         status = 2;
     }
     S.ISTATUS = status;
     return status;
 }
 
-void Engine::PILEMAIN(int32_t& ISTATUS) {
+void Engine::PILEMAIN() {
     // 1. Initial values read before the data file sets them.
     S.ZWATER = 99999.0;
     S.TENSFAC = 1.0;
@@ -107,12 +107,8 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;
     S.DREQ = (S.TL - S.PSL) + 2.0 * S.OD / diameterToLength;
     if (S.SOILPT[static_cast<size_t>(S.NSOIL)][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
-    if (S.DSOIL < S.DREQ) {
-        writeShallowSoilStop();
-        stopReason = "the deepest soil is less than the embedded length plus two pile diameters";
-        ISTATUS = 1;
-        return;
-    }
+    if (S.DSOIL < S.DREQ)
+        throw RunStop(std::string(message::shallowSoilReason), shallowSoilStopLines(), RunStop::Echo::reportOnly);
 
     // 11. Input echo; from here on TL is the embedded length.
     consoleLine("");
@@ -129,26 +125,14 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     adjustThinLayers();
 
     // 13. The increment table holds at most 500 increments.
-    if (S.NINC > MAXINC) {
-        writeIncrementLimitStop();
-        stopReason = S.NINC == INT32_MAX ? std::string("the profile needs more increments than can be counted, more than 500")
-                                          : "the profile needs " + std::to_string(S.NINC) + " increments, more than 500";
-        ISTATUS = 1;
-        return;
-    }
+    if (S.NINC > MAXINC)
+        throw RunStop(S.NINC == INT32_MAX ? std::string("the profile needs more increments than can be counted, more than 500")
+                                          : "the profile needs " + std::to_string(S.NINC) + " increments, more than 500",
+                      incrementLimitStopLines(), RunStop::Echo::reportAndConsole);
     S.NPEN = wholeSteps(S.TL, S.DZ);
-    if (S.NPEN < 1) {
-        const std::string lines[] = {"", "", fmt::X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE THE EMBEDDED LENGTH "
-                                                 + fmt::F(S.TL, 10, 2) + fmt::X(1) + S.LBLLEN,
-                                     fmt::X(10) + "IS SHORTER THAN ONE INCREMENT " + fmt::F(S.DZ, 10, 2) + fmt::X(1) + S.LBLLEN};
-        for (const std::string& line : lines) {
-            report.line(line);
-            consoleLine(line);
-        }
-        stopReason = "the embedded length is shorter than one increment";
-        ISTATUS = 1;
-        return;
-    }
+    if (S.NPEN < 1)
+        throw RunStop(std::string(message::shortEmbeddedLengthReason), shortEmbeddedLengthStopLines(),
+                      RunStop::Echo::reportAndConsole);
 
     // 14. Two passes over the capacity methods.
     for (S.PASS = 1; S.PASS <= 2; ++S.PASS) {

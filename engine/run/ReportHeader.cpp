@@ -1,5 +1,5 @@
 // The first sections of the engine report: banner, banner text block, file names, the date and
-// time of the analysis, and the messages of the two checks that stop a run before any method.
+// time of the analysis, and the messages of the checks that stop a run before any method.
 
 #include <filesystem>
 #include <ostream>
@@ -8,6 +8,7 @@
 
 #include "run/Engine.h"
 #include "run/FortranFormat.h"
+#include "run/Messages.h"
 
 namespace velto::engine {
 namespace {
@@ -76,37 +77,36 @@ void Engine::RUNDATE() {
                 + fmt::I(now.tm_min, 2, 2) + ":" + fmt::I(now.tm_sec, 2, 2));
 }
 
-void Engine::writeShallowSoilStop() {
-    report.line("");
-    report.line("");
-    report.line(X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE THE " + "DEEPEST SOIL PROFILE " + fmt::F(S.DSOIL, 7, 2)
-                + X(1) + S.LBLLEN);
-    report.line(X(10) + "IS LESS THAN PILE " + "EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER " + fmt::F(S.DREQ, 10, 2)
-                + X(1) + S.LBLLEN);
+// The soil does not reach the embedded length plus two pile diameters (DREQ).
+std::vector<std::string> Engine::shallowSoilStopLines() const {
+    using namespace message;
+    return {"", "", X(10) + std::string(deepestSoil) + fmt::F(S.DSOIL, 7, 2) + X(1) + S.LBLLEN,
+            X(10) + std::string(requiredSoilDepth) + fmt::F(S.DREQ, 10, 2) + X(1) + S.LBLLEN};
 }
 
 void Engine::writeMissingSoilMessage() {
+    using namespace message;
     consoleLine("");
     consoleLine("");
     consoleLine("");
-    consoleLine(X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL" + " INFORMATION");
-    consoleLine(X(10) + "WAS PROVIDED AT THE DEPTH " + fmt::F(S.DREQ, 10, 2) + X(1) + S.LBLLEN);
-    consoleLine(X(10) + "PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE ");
-    consoleLine(X(10) + " PILE LENGTH PLUS TWO PILE DIAMETERS");
+    consoleLine(X(10) + std::string(noSoilInformation));
+    consoleLine(X(10) + std::string(noSoilAtDepth) + fmt::F(S.DREQ, 10, 2) + X(1) + S.LBLLEN);
+    consoleLine(X(10) + std::string(soilShouldExtend));
+    consoleLine(X(10) + std::string(soilShouldExtendEnd));
 }
 
-void Engine::writeIncrementLimitStop() {
-    const std::string lines[] = {
-        "",
-        "",
-        X(1) + "YOUR NUMBERS OF SEGMENT " + fmt::I(S.NINC, 4) + " IS LARGER THAN",
-        X(1) + "DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
-        X(1) + "SEGMENT OR CONSULT TORVEK, INC. FOR CHANGING THE DEFAULT VALUE",
-    };
-    for (const std::string& line : lines) {
-        consoleLine(line);
-        report.line(line);
-    }
+// The profile needs more than the 500 increments of the increment table.
+std::vector<std::string> Engine::incrementLimitStopLines() const {
+    using namespace message;
+    return {"", "", X(1) + std::string(incrementCount) + fmt::I(S.NINC, 4) + std::string(incrementCountEnd),
+            X(1) + std::string(incrementAdvice1), X(1) + std::string(incrementAdvice2)};
+}
+
+// The embedded length TL holds no whole increment DZ.
+std::vector<std::string> Engine::shortEmbeddedLengthStopLines() const {
+    using namespace message;
+    return {"", "", X(10) + std::string(shortEmbeddedLength) + fmt::F(S.TL, 10, 2) + X(1) + S.LBLLEN,
+            X(10) + std::string(shorterThanIncrement) + fmt::F(S.DZ, 10, 2) + X(1) + S.LBLLEN};
 }
 
 void Engine::writeResultHeading() {

@@ -128,7 +128,7 @@ void Engine::buildStiffnessTable() {
         }
     }
     if (T.NSECAE < 1)
-        throw StorageLimit("THE CROSS-SECTION-AREA TABLE HAS NO ROWS; THE AXIAL STIFFNESS OF THE PILE IS UNKNOWN.");
+        throw RunStop("THE CROSS-SECTION-AREA TABLE HAS NO ROWS; THE AXIAL STIFFNESS OF THE PILE IS UNKNOWN.");
 }
 
 double Engine::axialStiffnessAt(double depth) const {
@@ -194,8 +194,8 @@ void Engine::sweepFromTip(int i) {
         const double stiffness = axialStiffnessAt(depth);
         const CurveBracket curves = curvesAround(depth);
         if (!(stiffness > 0.0))
-            throw StorageLimit("THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT " + fmt::F(depth / (english ? 12.0 : 1.0), 10, 2)
-                               + (english ? " FT." : " M.") + " BELOW THE PILE HEAD.");
+            throw RunStop("THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT " + fmt::F(depth / (english ? 12.0 : 1.0), 10, 2)
+                          + (english ? " FT." : " M.") + " BELOW THE PILE HEAD.");
         double topLoad = bottomLoad, averageLoad = bottomLoad, topMove = bottomMove, midMove = bottomMove;
         for (int iteration = 1;; ++iteration) {
             // Load passed to the soil along the element: t x perimeter (pi x OD) x element length.

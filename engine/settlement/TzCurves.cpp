@@ -58,8 +58,8 @@ void Engine::TZCURVES() {
     const bool stickUp = S.PSL > NOSTICKUP;
     const int needed = countLoadTransferCurves();
     if (needed > MAXCURVE)
-        throw StorageLimit("THE SOIL PROFILE NEEDS " + std::to_string(needed) + " T-Z CURVES; THE ENGINE HOLDS AT MOST "
-                           + std::to_string(MAXCURVE) + ".");
+        throw RunStop("THE SOIL PROFILE NEEDS " + std::to_string(needed) + " T-Z CURVES" + std::string(message::engineHoldsAtMost)
+                      + std::to_string(MAXCURVE) + ".");
 
     T.NCURVE = 0;
     auto addCurve = [&](double depthBelowHead, int type, double phi) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "run/Messages.h"
 
 namespace velto::engine::test {
 namespace {
@@ -14,6 +15,12 @@ ProjectLines with(ProjectLines project, size_t index, const std::string& line) {
     project.at(index) = line;
     return project;
 }
+
+// A message text of the engine as a std::string, to be joined with the values of the case.
+std::string text(std::string_view fixed) { return std::string(fixed); }
+
+// The report line of a check that stops the run with one reason.
+std::string stopLine(const std::string& reason) { return std::string(10, ' ') + text(message::computationStops) + reason; }
 
 // Line indexes of smallEnglishProject().
 constexpr size_t controlLine = 3, pileLine1 = 4, pileMethodLine = 6, soilExtentLine = 8, topLineA = 9,
@@ -81,12 +88,15 @@ TEST(RunDriver, ShallowSoilStopsWithHeaderAndMessageOnly) {
     std::vector<std::string> expected = expectedHeader(folderOf(run));
     expected.insert(expected.end(),
                     {"", "",
-                     "          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   21.00 FT.",
-                     "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      22.00 FT."});
+                     "          " + text(message::deepestSoil) + "  21.00 FT.",
+                     "          " + text(message::requiredSoilDepth) + "     22.00 FT."});
     EXPECT_EQ(run.reportLines(), expected);
     EXPECT_EQ(run.plotText(), "");
     // The console also says that no soil was given at the required depth.
-    EXPECT_NE(run.consoleText().find("          WAS PROVIDED AT THE DEPTH      22.00 FT.\n"), std::string::npos);
+    EXPECT_NE(run.consoleText().find("          " + text(message::noSoilAtDepth) + "     22.00 FT.\n"), std::string::npos);
+    EXPECT_EQ(run.engine->stopReason, message::shallowSoilReason);
+    // The stop itself is written into the report only.
+    EXPECT_EQ(run.consoleText().find(message::deepestSoil), std::string::npos);
 }
 
 TEST(RunDriver, SoilExactlyAtTheRequiredDepthRuns) {
@@ -95,7 +105,7 @@ TEST(RunDriver, SoilExactlyAtTheRequiredDepthRuns) {
     project[bottomLineA] = "22 1 0.8 120 30 20 ";
     EngineRun run;
     EXPECT_EQ(run.run(project), 0) << run.engine->stopReason;
-    EXPECT_EQ(run.consoleText().find("NO SOIL"), std::string::npos);
+    EXPECT_EQ(run.consoleText().find(message::noSoilInformation), std::string::npos);
 }
 
 TEST(RunDriver, IncrementLimit) {
@@ -115,18 +125,34 @@ TEST(RunDriver, IncrementLimit) {
         EXPECT_EQ(run.run(project), c.status) << run.engine->stopReason;
         EXPECT_EQ(run.engine->S.NINC, c.ninc);
         if (c.status == 1) {
-            const std::vector<std::string> message = {
-                "", "", " YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN",
-                " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
-                " SEGMENT OR CONSULT TORVEK, INC. FOR CHANGING THE DEFAULT VALUE"};
+            const std::string countLine = " " + text(message::incrementCount) + " 501" + text(message::incrementCountEnd);
+            const std::vector<std::string> stop = {"", "", countLine, " " + text(message::incrementAdvice1),
+                                                   " " + text(message::incrementAdvice2)};
             const std::vector<std::string> report = run.reportLines();
-            ASSERT_GE(report.size(), message.size());
-            EXPECT_TRUE(std::equal(message.begin(), message.end(), report.end() - 5));
+            ASSERT_GE(report.size(), stop.size());
+            EXPECT_TRUE(std::equal(stop.begin(), stop.end(), report.end() - 5));
             EXPECT_EQ(report[report.size() - 6], std::string(10, ' ') + std::string(22, '*')); // after the result heading
-            EXPECT_NE(run.consoleText().find(" YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN\n"), std::string::npos);
+            EXPECT_NE(run.consoleText().find(countLine + "\n"), std::string::npos);
+            EXPECT_EQ(run.engine->stopReason, "the profile needs 501 increments, more than 500");
             EXPECT_EQ(run.plotText(), "");
         }
     }
+}
+
+TEST(RunDriver, EmbeddedLengthShorterThanOneIncrementStops) {
+    // 20 ft embedded in increments of 25 ft: 30 ft of soil make one increment, the pile none.
+    ProjectLines project = smallEnglishProject();
+    project[pileMethodLine] = "0 25 1 0 4 0 0";
+    EngineRun run;
+    EXPECT_EQ(run.run(project), 1);
+    EXPECT_EQ(run.engine->stopReason, message::shortEmbeddedLengthReason);
+    const std::vector<std::string> stop = {"", "", "          " + text(message::shortEmbeddedLength) + "     20.00 FT.",
+                                           "          " + text(message::shorterThanIncrement) + "     25.00 FT."};
+    const std::vector<std::string> report = run.reportLines();
+    ASSERT_GE(report.size(), stop.size());
+    EXPECT_TRUE(std::equal(stop.begin(), stop.end(), report.end() - 4));
+    EXPECT_NE(run.consoleText().find(stop[2] + "\n" + stop[3] + "\n"), std::string::npos);
+    EXPECT_EQ(run.plotText(), "");
 }
 
 TEST(RunDriver, TinyIncrementStopsAtTheIncrementLimit) {
@@ -138,7 +164,7 @@ TEST(RunDriver, TinyIncrementStopsAtTheIncrementLimit) {
     EXPECT_EQ(run.run(project), 1);
     const std::vector<std::string> report = run.reportLines();
     ASSERT_GE(report.size(), 3u);
-    EXPECT_EQ(report[report.size() - 3], " YOUR NUMBERS OF SEGMENT **** IS LARGER THAN");
+    EXPECT_EQ(report[report.size() - 3], " " + text(message::incrementCount) + "****" + text(message::incrementCountEnd));
     EXPECT_EQ(run.plotText(), "");
 }
 
@@ -165,7 +191,7 @@ TEST(RunDriver, MalformedInputEndsWithStatusTwoNamingWhatAndWhere) {
         EXPECT_EQ(run.run(c.project), 2);
         const std::string expected = "data file " + (run.reportPath().parent_path() / "project.vt7d").string() + ", " + c.message;
         EXPECT_EQ(run.engine->stopReason, expected);
-        EXPECT_EQ(run.reportLines().back(), "*** INPUT ERROR: " + expected);
+        EXPECT_EQ(run.reportLines().back(), text(message::inputError) + expected);
     }
 }
 
@@ -213,8 +239,9 @@ TEST(RunDriver, AReportThatCannotBeWrittenCompletelyIsAnError) {
     EngineRun run;
     run.engine->presetNames->OUTFILE = "/dev/full"; // every write fails: no space left on the device
     EXPECT_EQ(run.run(smallEnglishProject()), 2);
-    EXPECT_EQ(run.engine->stopReason, "the report could not be written completely (is the disk full?)");
-    EXPECT_NE(run.consoleText().find("*** OUTPUT ERROR: the report could not be written completely"), std::string::npos);
+    EXPECT_EQ(run.engine->stopReason, "the report" + text(message::incompleteOutputEnd));
+    EXPECT_NE(run.consoleText().find(text(message::outputError) + "the report" + text(message::incompleteOutputEnd)),
+              std::string::npos);
 }
 
 TEST(RunDriver, MoreThanTheStorageHoldsStopsWithStatusOne) {
@@ -233,7 +260,8 @@ TEST(RunDriver, MoreThanTheStorageHoldsStopsWithStatusOne) {
         SCOPED_TRACE(c.why);
         EngineRun run;
         EXPECT_EQ(run.run(c.project, c.cpt), 1);
-        EXPECT_EQ(run.reportLines().back(), "          COMPUTATION DOES NOT PROCEED: " + std::string(c.message));
+        EXPECT_EQ(run.engine->stopReason, c.message);
+        EXPECT_EQ(run.reportLines().back(), stopLine(c.message));
     }
 }
 
@@ -269,7 +297,7 @@ TEST(RunDriver, ValuesNoPileOrSoilCanHaveStopWithStatusOne) {
         EngineRun run;
         EXPECT_EQ(run.run(c.project, c.cpt), 1);
         EXPECT_EQ(run.engine->stopReason, c.message);
-        EXPECT_EQ(run.reportLines().back(), "          COMPUTATION DOES NOT PROCEED: " + std::string(c.message));
+        EXPECT_EQ(run.reportLines().back(), stopLine(c.message));
         EXPECT_EQ(run.plotText(), "");
     }
 }

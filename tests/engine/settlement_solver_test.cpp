@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "run/Messages.h"
 #include "settlement_fixture.h"
 
 namespace velto::engine::test {
@@ -66,7 +67,7 @@ TEST_F(LoadTransferState, AxialStiffnessTable) {
 TEST_F(LoadTransferState, AreaTableWithoutRowsStopsTheRun) {
     S.ISECT = 2;
     S.NSECT = 0;
-    EXPECT_THROW(engine->buildStiffnessTable(), StorageLimit);
+    EXPECT_THROW(engine->buildStiffnessTable(), RunStop);
 }
 
 TEST_F(LoadTransferState, ElementCountFollowsThePrintedCapacityRows) {
@@ -251,8 +252,8 @@ TEST(SettlementRun, PileWithoutStiffnessStopsWithAMessageInsteadOfDividingByZero
     EXPECT_EQ(run.run(project), 1);
     const auto report = run.reportLines();
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(report.back(), "          COMPUTATION DOES NOT PROCEED: THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT"
-                             "      19.52 FT. BELOW THE PILE HEAD.");
+    EXPECT_EQ(report.back(), std::string(10, ' ') + std::string(message::computationStops)
+                                 + "THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT      19.52 FT. BELOW THE PILE HEAD.");
 }
 
 } // namespace

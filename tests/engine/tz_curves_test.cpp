@@ -133,7 +133,7 @@ TEST_F(LoadTransferState, SoilPointsWithGapsBeyondTheCurveStorageStopTheRun) {
     setNodes(1.0, std::vector<double>(21, 0.0));
     S.OD = 12;
     EXPECT_EQ(engine->countLoadTransferCurves(), 237);
-    EXPECT_THROW(engine->TZCURVES(), StorageLimit);
+    EXPECT_THROW(engine->TZCURVES(), RunStop);
 }
 
 TEST_F(LoadTransferState, UnitSideAtALayerBoundaryIgnoresTheRoundingOfTheStickUp) {
