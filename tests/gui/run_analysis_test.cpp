@@ -2,6 +2,7 @@
 // with each way it can end. The project in memory and its data file stay as they were.
 #include "MainWindowFixture.h"
 #include "RunChecks.h"
+#include "run/Messages.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,6 +13,9 @@ using namespace velto::frontend;
 namespace {
 
 const QString kExample = QStringLiteral("pipe_sand_over_clay_english");
+
+// A message text of the engine as the front end shows it.
+QString engineText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Row of the first clay layer of the example project.
 int FirstClayRow(const TProgramData& project) {
@@ -126,10 +130,10 @@ class RunAnalysisTest : public QObject {
     QTest::addColumn<bool>("resultsLoaded");
     QTest::newRow("status 0: completed") << "complete" << RunText::kCompleted << RunText::kCompleted << true;
     QTest::newRow("status 1: soil shallower than the embedded length")
-        << "shallow" << RunText::kStopped + "\rCOMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE"
-        << "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER" << false;
+        << "shallow" << RunText::kStopped + "\r" + engineText(velto::engine::message::deepestSoil)
+        << engineText(velto::engine::message::requiredSoilDepth) << false;
     QTest::newRow("status 2: a value that is not a number")
-        << "malformed" << RunText::kInputError + "\r*** INPUT ERROR: " << "line" << false;
+        << "malformed" << RunText::kInputError + "\r" + engineText(velto::engine::message::inputError) << "line" << false;
     QTest::newRow("library missing") << "missing" << RunText::kInitializeFailed + "\r" << "No such file" << false;
     QTest::newRow("library broken") << "broken" << RunText::kInitializeFailed + "\r" << "" << false;
   }
