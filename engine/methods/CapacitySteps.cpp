@@ -23,8 +23,7 @@ double apiAlpha(double su, double stress) {
 
 } // namespace
 
-// Sets IMETH, runs the six capacity steps in their order and puts the penetration grid back,
-// since nothing may rely on the depths the tip step worked with.
+// Sets IMETH and runs the six capacity steps in their order.
 void Engine::runCapacitySequence(int IMETH) {
     S.IMETH = IMETH;
     QUNITSTEP();
@@ -33,13 +32,10 @@ void Engine::runCapacitySequence(int IMETH) {
     TIPUNPLUGGED();
     TIPTONODES();
     TIPCAPACITY();
-    for (int k = 1; k <= S.NPEN + 1; ++k) S.ZPEN[static_cast<size_t>(k)] = (k - 1) * S.DZ;
 }
 
 // Value of a top/bottom increment table at `depth`: the increment holding it is the first whose
 // bottom satisfies depth - bottom <= 1e-6, and the value is linear between its top and bottom.
-// The increment depths ZTOP/ZBOT are the summed thicknesses DZINC, also before the tip step has
-// filled DZINC in the first pre-pass.
 double Engine::valueAtDepth(const IncrementPairs& table, double depth) const {
     const int last = std::max(S.NINC, 1);
     int j = std::clamp(static_cast<int>(depth / S.DZ), 1, last);

@@ -26,6 +26,10 @@ double fhwaDisplacedVolume(const RunState& S, int i) {
     const double steelSection = PI / 4.0 * (S.OD * S.OD - S.ID * S.ID) / squareArea;
 
     double volume = S.TIPAREA <= 1e-6 ? steelSection : S.TIPAREA;
+    // Order dependency: the tip flags read here are those that the capacity pre-pass
+    // (runCapacityPrePass) left at node i, the top of increment i, for the FHWA index; this
+    // routine runs before the FHWA capacity sequence of its own pass. Below the deepest
+    // penetration node no flag was set (0), and the steel or given section holds.
     const int32_t tipFlag = S.CAP.TIPFLAG[imeth::FHWA][static_cast<size_t>(i)];
     if (tipFlag == 1) volume = fullSection;
     if (tipFlag == 2 && english) volume = steelSection;

@@ -33,7 +33,7 @@ double coefficient(double relativeCompressibility, double meanStrength, double m
 } // namespace lambda
 
 // Fills the Revised Lambda side capacities and unit frictions at the penetration nodes 1..NPEN+1
-// from the increment table (stresses, strengths, FMAX, RFSIDE and DZINC of the pre-pass).
+// from the increment table (stresses, strengths, FMAX, RFSIDE and the thicknesses DZINC).
 void Engine::LAMBDAMETHOD() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
@@ -53,9 +53,8 @@ void Engine::LAMBDAMETHOD() {
     }
     // No strength value inside the zero-friction length: every increment whose bottom lies at or
     // above ZFL (the stresses there still count).
-    double bottom = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {
-        bottom += S.DZINC[static_cast<size_t>(i)];
+        const double bottom = S.ZBOT[static_cast<size_t>(i)];
         if (std::abs(S.ZFL - bottom) <= 1e-6) {
             strength[static_cast<size_t>(i)] = 0.0;
             break;
@@ -87,21 +86,18 @@ void Engine::LAMBDAMETHOD() {
     double compressionTotalAbove = 0.0;
     double compressionFrictionAbove = 0.0;
     int j = 1;                     // increment holding the tip
-    double jTop = 0.0;             // top depth of increment j
     double stressAbove = 0.0;      // stress integral of the increments above j
     double strengthAbove = 0.0;    // strength integral of the increments above j
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
-        S.ZPEN[node] = (k - 1) * S.DZ;
         const double L = S.ZPEN[node];
-        while (j < S.NINC && L - (jTop + S.DZINC[static_cast<size_t>(j)]) > 1e-6) {
+        while (j < S.NINC && L - S.ZBOT[static_cast<size_t>(j)] > 1e-6) {
             stressAbove += stressIntegral[static_cast<size_t>(j)];
             strengthAbove += strengthIntegral[static_cast<size_t>(j)];
-            jTop += S.DZINC[static_cast<size_t>(j)];
             ++j;
         }
         const auto tipRow = static_cast<size_t>(j);
-        const double inIncrement = L - jTop;
+        const double inIncrement = L - S.ZTOP[tipRow];
         const double tipStress = S.SIGVTOP[tipRow]
                                  + (S.SIGVBOT[tipRow] - S.SIGVTOP[tipRow]) * inIncrement / S.DZINC[tipRow];
         double meanStress = (S.SIGVTOP[tipRow] + tipStress) / 2.0;

@@ -29,7 +29,7 @@ double interfaceRoughness(const RunState& S) { return english(S) ? double(0.0007
 bool isOpenForFriction(const RunState& S) { return S.EID > 1e-5; }
 
 double heightAboveTip(const RunState& S, int i) {
-    const double nodeDepth = (i - 1) * S.DZ;
+    const double nodeDepth = S.ZPEN[static_cast<size_t>(i)];
     return std::max((S.TL - nodeDepth) * smallLengthsPerLength(S), double(1e-5f));
 }
 

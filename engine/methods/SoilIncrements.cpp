@@ -17,18 +17,19 @@ void Engine::adjustThinLayers() {
     }
 }
 
-// Fills the increment table from the soil points for increments 1..NINC.
+// Fills the increment table from the soil points for increments 1..NINC: the depths ZTOP and ZBOT
+// and the thickness DZINC of each increment, its soil values, and the node depths ZPEN. Every
+// other routine reads this geometry and builds none of its own.
 void Engine::SOILINC() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
-    S.ZNODE[0] = 0.0;
     int j = 1; // upper point of the bracketing pair; only moves down
     double top = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
         S.ZTOP[row] = top;
         S.ZBOT[row] = top + S.DZ;
-        S.ZNODE[row] = i * S.DZ;
+        S.DZINC[row] = S.ZBOT[row] - S.ZTOP[row];
         // The last pair also serves any depth below the deepest point.
         while (j + 1 < S.NSOIL && S.SOILPT[static_cast<size_t>(j + 1)][DEPTH] - S.ZTOP[row] <= 1e-6) ++j;
         const SoilValues& upper = S.SOILPT[static_cast<size_t>(j)];
@@ -49,6 +50,7 @@ void Engine::SOILINC() {
         }
         top = S.ZBOT[row];
     }
+    for (int k = 1; k <= S.NINC + 1; ++k) S.ZPEN[static_cast<size_t>(k)] = (k - 1) * S.DZ;
 }
 
 } // namespace velto::engine

@@ -45,7 +45,7 @@ struct DepthIntegral {
 
 } // namespace
 
-// Fills DZINC, QFULL, QTIPAVG, QTIP and the tip flags of method IMETH (and WSELF under tension);
+// Fills QFULL, QTIPAVG, QTIP and the tip flags of method IMETH (and WSELF under tension);
 // keeps QTIP in the FHWA, USACE or user-specified tip table for those methods.
 void Engine::TIPCAPACITY() {
     using namespace constants;
@@ -64,7 +64,6 @@ void Engine::TIPCAPACITY() {
     Reals<MAXINCROWS> limitSum{};
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
-        S.DZINC[row] = S.ZBOT[row] - S.ZTOP[row];
         EndValues full{tipArea * cap.QINC[row].top, tipArea * cap.QINC[row].bottom};
         if (S.IMETH == imeth::ICP) {
             full.top = std::max(full.top, cap.QANN[row].top);

@@ -111,7 +111,7 @@ void Engine::QUNITSTEP_USACE() {
         const SoilValues& increment = S.SOILI[row];
         if (increment[SOILTYPE] - 1.0 > 1e-6) continue;
         const double phi = increment[PHI];
-        const double top = (i - 1) * S.DZ;
+        const double top = S.ZPEN[row]; // node depth at the top of the increment
         const double bearingFactor = NQUSACE(phi);
         if (limitsStress) {
             if (phi <= 33.0 && top > depth10 && !isSet(limit10)) limit10 = S.SIGLIMBOT[row];

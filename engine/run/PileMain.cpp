@@ -154,24 +154,15 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     for (S.PASS = 1; S.PASS <= 2; ++S.PASS) {
         if (S.NINC >= 1) SOILINC();
         SOILSTRESS();
-        setPenetrationNodes();
         runCapacityPrePass();
         countPrintedRows();
         findFirstUserIncrement();
         if (S.PASS == 1) writePlotHeader();
-        setPenetrationNodes();
         if (S.IUSERINC > 0 && !S.USERDONE) runUserSpecifiedMethod();
         if (S.PASS == 1) runPassOneMethods();
         else runPassTwoMethods();
     }
     runLoadSettlement();
-}
-
-void Engine::setPenetrationNodes() {
-    for (int k = 1; k <= S.NPEN + 1; ++k) {
-        S.ZPEN[static_cast<size_t>(k)] = (k - 1) * S.DZ;
-        S.ROWSOIL[static_cast<size_t>(k)] = S.SOILI[static_cast<size_t>(k)][soil::SOILTYPE];
-    }
 }
 
 void Engine::countPrintedRows() {

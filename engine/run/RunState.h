@@ -145,21 +145,21 @@ struct RunState {
     int32_t IMETH = 0; // method index of the capacity steps
     int32_t ISTATUS = 0;
 
-    // Increment table: increment i spans ZTOP(i)..ZBOT(i); soil values at its mid-depth. One row
+    // Increment table, built by SOILINC with the node depths below: increment i spans
+    // ZTOP(i)..ZBOT(i), the running sum of DZ; soil values at its mid-depth. One row
     // more than the increments, so that the increment below the deepest node always exists (it
     // stays zero when the tip reaches the bottom of the profile).
     std::array<SoilValues, MAXINCROWS + 1> SOILI{};
     Reals<MAXINCROWS> ZTOP{}, ZBOT{};
-    Reals<MAXINCROWS> DZINC{};   // thickness, filled by the capacity steps
+    Reals<MAXINCROWS> DZINC{};   // thickness ZBOT - ZTOP
     Reals<MAXINCROWS> SIGVTOP{}, SIGVBOT{};   // effective vertical stress, ksf / kPa
     Reals<MAXINCROWS> SIGLIMTOP{}, SIGLIMBOT{}; // the same, limited at the critical depth
-    std::array<double, MAXINCROWS + 1> ZNODE{}; // ZNODE(0) = 0, ZNODE(i) = i x DZ
     double ZCRIT = 0; // critical depth in use, ft / m
     double PHISPTLAST = 0; // the most recent friction angle the blow-count chart produced
 
-    // Penetration nodes.
+    // Node depths ZPEN(k) = (k - 1) x DZ, the top of increment k, for k = 1..NINC+1, built with the
+    // increment table; the penetration nodes at which the methods report are k = 1..NPEN+1.
     Reals<MAXNODE> ZPEN{};
-    Reals<MAXNODE> ROWSOIL{}; // soil type of the increment at the node
 
     // First increment with a non-zero user-specified unit value (0: none) and whether the
     // user-specified method has run in this run.

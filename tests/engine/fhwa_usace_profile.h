@@ -55,7 +55,6 @@ protected:
         }
         test::buildIncrements(*engine);
         S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
-        engine->setPenetrationNodes();
     }
 
     const EndValues& at(const IncrementPairs& table, int i) const { return table[static_cast<size_t>(i)]; }

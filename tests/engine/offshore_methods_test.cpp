@@ -48,8 +48,6 @@ protected:
     void buildProfile() {
         test::buildIncrements(*engine);
         S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
-        engine->setPenetrationNodes();
-        for (int i = 1; i <= S.NINC; ++i) S.DZINC[static_cast<size_t>(i)] = S.DZ;
     }
 
     std::unique_ptr<Engine> engine;

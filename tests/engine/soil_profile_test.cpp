@@ -54,7 +54,9 @@ TEST_F(SoilProfile, IncrementCountUsesTheRoundingGuard) {
     EXPECT_EQ(S.NINC, 20);
     EXPECT_DOUBLE_EQ(S.ZTOP[20], 9.5);
     EXPECT_DOUBLE_EQ(S.ZBOT[20], 10.0);
-    EXPECT_DOUBLE_EQ(S.ZNODE[20], 10.0);
+    EXPECT_DOUBLE_EQ(S.DZINC[20], 0.5);
+    EXPECT_DOUBLE_EQ(S.ZPEN[1], 0.0);  // node depths down to the bottom of the last increment
+    EXPECT_DOUBLE_EQ(S.ZPEN[21], 10.0);
 }
 
 TEST_F(SoilProfile, ThinLayersCollapseOrWiden) {
