@@ -104,7 +104,7 @@ double clayLengthRatio(const RunState& S, int i, double& clayLength, double& lay
     const double diameter = S.OD / constants::diameterPerLength(english);
     const double taperTan = std::tan(S.TAPER * constants::RADIANS_PER_DEGREE_TAPER);
     const double meanDiameter = ((diameter - 2.0 * (S.PSL + layerTop) * taperTan) + (diameter - 2.0 * (S.PSL + layerBottom) * taperTan)) / 2.0;
-    const double embeddedBottom = std::min(layerBottom, S.TL);
+    const double embeddedBottom = std::min(layerBottom, S.EMBED);
     return (embeddedBottom + clayLength - layerTop) / meanDiameter;
 }
 
@@ -162,7 +162,7 @@ void Engine::FHWAMETHOD() {
 void Engine::QUNITSTEP_FHWA() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
-    const double lengthRatio = S.TL / (S.OD / constants::diameterPerLength(english));
+    const double lengthRatio = S.EMBED / (S.OD / constants::diameterPerLength(english));
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
         const SoilValues& increment = S.SOILI[row];

@@ -80,7 +80,7 @@ void Engine::NGIMETHOD() {
         const SoilValues& soilValues = S.SOILI[row];
         if (isSandForFriction(S, i)) {
             const double qc = QCINC(i, ConeStep::skinFriction);
-            const double depthRatio = S.ZTOP[row] / S.TL;
+            const double depthRatio = S.ZTOP[row] / S.EMBED;
             const EndValues friction{ngiSandSkinFriction(qc, S.SIGVTOP[row], pa, depthRatio, factors),
                                      ngiSandSkinFriction(qc, S.SIGVBOT[row], pa, depthRatio, factors)};
             S.CAP.FINC[row] = friction;

@@ -30,7 +30,7 @@ bool isOpenForFriction(const RunState& S) { return S.EID > 1e-5; }
 
 double heightAboveTip(const RunState& S, int i) {
     const double nodeDepth = S.ZPEN[static_cast<size_t>(i)];
-    return std::max((S.TL - nodeDepth) * smallLengthsPerLength(S), double(1e-5f));
+    return std::max((S.EMBED - nodeDepth) * smallLengthsPerLength(S), double(1e-5f));
 }
 
 bool reachesPile(const RunState& S, int i) { return i <= S.NPEN + 1; }

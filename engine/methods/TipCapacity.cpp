@@ -54,7 +54,7 @@ void Engine::TIPCAPACITY() {
 
     // Tip diameter (smaller at the tip of a tapered pile) and tip area.
     double diameter = S.OD / diameterPerLength(english);
-    if (S.TAPER > 0.0) diameter -= 2.0 * (S.PSL + S.TL) * std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER);
+    if (S.TAPER > 0.0) diameter -= 2.0 * (S.PSL + S.EMBED) * std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER);
     const double tipArea = S.TIPAREA > 1e-4 ? S.TIPAREA : PI_OVER_4 * diameter * diameter;
 
     // Full-section force per increment and its integral from the surface, and the same for the

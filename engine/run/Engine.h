@@ -46,6 +46,8 @@ public:
     void readCptFile(ListReader& in);
     // Stops the run (status 1) on a pile or soil value that no pile or soil can have.
     void checkPileAndSoilValues();
+    // The working values of the computation from the input as read (WorkingUnits.cpp).
+    void CONVERTUNITS();
     void countPrintedRows();
     bool isPrintedNode(int k) const;
     void findFirstUserIncrement();

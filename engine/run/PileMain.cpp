@@ -102,10 +102,11 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     UNITLABELS(S.IUNIT);
     readCptFile(cpt);
     checkPileAndSoilValues();
+    CONVERTUNITS();
 
     // 8. to 10. The soil must reach the embedded length plus two pile diameters.
     const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;
-    S.DREQ = (S.TL - S.PSL) + 2.0 * S.OD / diameterToLength;
+    S.DREQ = S.EMBED + 2.0 * S.OD / diameterToLength;
     if (S.SOILPT[static_cast<size_t>(S.NSOIL)][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
     if (S.DSOIL < S.DREQ) {
         writeShallowSoilStop();
@@ -114,12 +115,11 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
         return;
     }
 
-    // 11. Input echo; from here on TL is the embedded length.
+    // 11. Input echo.
     consoleLine("");
     consoleLine("");
     consoleLine(fmt::X(9) + "COMPUTATION IS PROCEEDING........");
     writeInputEcho();
-    S.TL = S.TL - S.PSL;
 
     // 12. Result heading, increment count and thin layers.
     writeResultHeading();
@@ -136,10 +136,10 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
         ISTATUS = 1;
         return;
     }
-    S.NPEN = wholeSteps(S.TL, S.DZ);
+    S.NPEN = wholeSteps(S.EMBED, S.DZ);
     if (S.NPEN < 1) {
         const std::string lines[] = {"", "", fmt::X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE THE EMBEDDED LENGTH "
-                                                 + fmt::F(S.TL, 10, 2) + fmt::X(1) + S.LBLLEN,
+                                                 + fmt::F(S.EMBED, 10, 2) + fmt::X(1) + S.LBLLEN,
                                      fmt::X(10) + "IS SHORTER THAN ONE INCREMENT " + fmt::F(S.DZ, 10, 2) + fmt::X(1) + S.LBLLEN};
         for (const std::string& line : lines) {
             report.line(line);

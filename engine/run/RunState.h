@@ -77,7 +77,7 @@ struct RunState {
     RunNames NAMES;
     std::string TITLE, DESIGNER, JOBNUMBER; // first 72 characters of the data file's text lines
 
-    // Control and pile data (units after the input stage: lengths ft / m, diameters in / mm).
+    // Control and pile data (lengths ft / m, diameters in / mm).
     int32_t IUNIT = 0;    // 1 English, 2 S.I.
     int32_t NPRINT = 0;   // print every NPRINT-th node
     int32_t NSOIL = 0;    // number of soil points
@@ -87,7 +87,7 @@ struct RunState {
     double OD = 0;        // outer diameter, in / mm (PERIM / 3.1416 for a noncircular pile)
     double ID = 0;        // inner diameter, in / mm
     double EMOD = 0;      // modulus of elasticity, lb/in^2 / kPa
-    double TL = 0;        // total length as read; the embedded length TL - PSL after the echo
+    double TL = 0;        // total pile length
     double PSL = 0;       // stick-up length
     double ESL = 0;       // length of the enhanced end section
     double EID = 0;       // inner diameter of the enhanced end section, in / mm
@@ -134,6 +134,11 @@ struct RunState {
 
     // Unit labels of the report.
     std::string LBLLEN, LBLDIA, LBLFORCE, LBLSTRESS, LBLGAMMA, LBLAREA, LBLEMOD;
+
+    // Working values set once by CONVERTUNITS from the input as read.
+    double EMBED = 0;     // embedded length TL - PSL, ft / m
+    double ODTZ = 0;      // outer diameter in the load-transfer length unit, in / m
+    double IDTZ = 0;      // inner diameter in the load-transfer length unit, in / m
 
     // Derived by the driver.
     double ZWATER = 0; // depth of the first soil point under water; 99999 when none

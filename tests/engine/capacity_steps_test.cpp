@@ -26,7 +26,7 @@ protected:
         S.ID = 10.0;
         S.EID = 10.0;
         S.ESL = 100.0; // no enhanced end section: the end section is the whole pile
-        S.TL = 14.0;
+        S.EMBED = 14.0;
         S.TENSFAC = 1.0;
         S.ZWATER = 99999.0;
         S.IPILE = 1;

@@ -48,13 +48,13 @@ protected:
 
     // Builds increments and stresses and the penetration nodes down to the embedded length.
     void build(double embeddedLength) {
-        S.TL = embeddedLength;
+        S.EMBED = embeddedLength;
         if (S.ESL < 1e-5) {
-            S.ESL = S.TL - 1e-7;
+            S.ESL = S.EMBED - 1e-7;
             S.EID = S.ID;
         }
         test::buildIncrements(*engine);
-        S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
+        S.NPEN = static_cast<int32_t>(S.EMBED / S.DZ + 1e-6);
     }
 
     const EndValues& at(const IncrementPairs& table, int i) const { return table[static_cast<size_t>(i)]; }

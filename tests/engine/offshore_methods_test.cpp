@@ -34,7 +34,7 @@ protected:
         S.OD = 48.0;
         S.EID = 46.0;
         S.ID = 46.0;
-        S.TL = 10.0; // embedded length
+        S.EMBED = 10.0; // embedded length
     }
 
     // Adds a layer: its top and bottom points with the same values except the depth.
@@ -47,7 +47,7 @@ protected:
     // Increments, stresses and penetration nodes as a pass sets them up before the methods.
     void buildProfile() {
         test::buildIncrements(*engine);
-        S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
+        S.NPEN = static_cast<int32_t>(S.EMBED / S.DZ + 1e-6);
     }
 
     std::unique_ptr<Engine> engine;

@@ -382,7 +382,7 @@ TEST(RunDriver, InputConversions) {
     EXPECT_EQ(S.NOFLIM[2], 1);
     EXPECT_EQ(S.NOQLIM[2], 1);
     EXPECT_EQ(S.NOFLIM[1], 0);
-    EXPECT_DOUBLE_EQ(S.TL, 20.0); // embedded length after the echo
+    EXPECT_DOUBLE_EQ(S.TL, 20.0);
 }
 
 TEST(RunDriver, SoilPointColumnsByUnitSystemAndOffshoreSwitch) {
@@ -432,6 +432,11 @@ TEST(RunDriver, SiExampleTipOfApiAgainstHandCalculation) {
     ASSERT_EQ(run.runExample("closed_pile_layered_si"), 0) << run.engine->stopReason;
     const RunState& S = run.engine->S;
     ASSERT_EQ(S.NPEN, 50); // 25 m / 0.5 m
+    // The pile data keep the data file's values; the working values have fields of their own.
+    EXPECT_DOUBLE_EQ(S.TL, 26.0);
+    EXPECT_DOUBLE_EQ(S.EMBED, 25.0);
+    EXPECT_DOUBLE_EQ(S.OD, 406.0); // mm
+    EXPECT_DOUBLE_EQ(S.ODTZ, 0.406); // m, the length unit of the load transfer
     const auto api = static_cast<size_t>(imeth::API);
     const double tip = 9600.0 * 0.7853975 * 0.406 * 0.406; // 1242.83 kN
     EXPECT_NEAR(S.CAP.TIP[api][51], tip, 1e-3);

@@ -48,7 +48,7 @@ protected:
     void setNodes(double dz, const std::vector<double>& skin, const std::vector<double>& end = {}) {
         S.DZ = dz;
         S.NPEN = static_cast<int32_t>(skin.size()) - 1;
-        S.TL = S.NPEN * dz;
+        S.EMBED = S.NPEN * dz;
         for (size_t k = 1; k <= skin.size(); ++k) {
             S.ZPEN[k] = static_cast<double>(k - 1) * dz;
             S.SETL.SKINPEN[k] = skin[k - 1];
