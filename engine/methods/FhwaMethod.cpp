@@ -94,8 +94,8 @@ double clayLengthRatio(const RunState& S, int i, double& clayLength, double& lay
     const double incrementBottom = S.ZBOT[static_cast<size_t>(i)];
     double layerTop = -0.1; // no layer holds the increment bottom
     for (int p = 1; p < S.NSOIL; ++p) {
-        const double top = S.SOILPT[static_cast<size_t>(p)][soil::DEPTH];
-        const double bottom = S.SOILPT[static_cast<size_t>(p + 1)][soil::DEPTH];
+        const double top = S.SOILW[static_cast<size_t>(p)][soil::DEPTH];
+        const double bottom = S.SOILW[static_cast<size_t>(p + 1)][soil::DEPTH];
         if (!(top < incrementBottom && incrementBottom <= bottom)) continue;
         layerTop = top;
         layerBottom = bottom;

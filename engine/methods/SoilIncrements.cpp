@@ -9,8 +9,8 @@ namespace velto::engine {
 // half an increment vanishes, a thicker one below a whole increment is widened to one increment.
 void Engine::adjustThinLayers() {
     for (int p = 1; p <= S.NSOIL - 1; ++p) {
-        const double above = S.SOILPT[static_cast<size_t>(p)][soil::DEPTH];
-        double& below = S.SOILPT[static_cast<size_t>(p + 1)][soil::DEPTH];
+        const double above = S.SOILW[static_cast<size_t>(p)][soil::DEPTH];
+        double& below = S.SOILW[static_cast<size_t>(p + 1)][soil::DEPTH];
         const double thickness = below - above;
         if (thickness < 0.5 * S.DZ) below = above;
         else if (thickness < S.DZ) below = above + S.DZ;
@@ -31,9 +31,9 @@ void Engine::SOILINC() {
         S.ZBOT[row] = top + S.DZ;
         S.DZINC[row] = S.ZBOT[row] - S.ZTOP[row];
         // The last pair also serves any depth below the deepest point.
-        while (j + 1 < S.NSOIL && S.SOILPT[static_cast<size_t>(j + 1)][DEPTH] - S.ZTOP[row] <= 1e-6) ++j;
-        const SoilValues& upper = S.SOILPT[static_cast<size_t>(j)];
-        const SoilValues& lower = S.SOILPT[static_cast<size_t>(j + 1)];
+        while (j + 1 < S.NSOIL && S.SOILW[static_cast<size_t>(j + 1)][DEPTH] - S.ZTOP[row] <= 1e-6) ++j;
+        const SoilValues& upper = S.SOILW[static_cast<size_t>(j)];
+        const SoilValues& lower = S.SOILW[static_cast<size_t>(j + 1)];
         const double span = lower[DEPTH] - upper[DEPTH];
         const double midDepth = S.ZTOP[row] + 0.5 * S.DZ;
         SoilValues& increment = S.SOILI[row];

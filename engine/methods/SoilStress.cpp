@@ -89,6 +89,9 @@ void Engine::SOILSTRESS() {
         S.SIGVBOT[row] = S.SIGVTOP[row] + (S.ZBOT[row] - S.ZTOP[row]) * increment[GAMMA] / stressUnit;
         const double chartStress_psi = english ? S.SIGVBOT[row] * 1000.0 / 144.0 : S.SIGVBOT[row] / double(6.8948f);
         if (increment[PHI] < 1e-10 && increment[YSR] > 0.0) PHISPT(increment[PHI], increment[YSR], chartStress_psi);
+        // Default strength from the cone resistance; in English runs without the offshore switch
+        // the QC column of the increments holds QUSER / 1000 (see CONVERTUNITS), and the result
+        // keeps that rule.
         if (increment[SU] < 1e-10) increment[SU] = increment[QC] / stressUnit / 15.0;
     }
 

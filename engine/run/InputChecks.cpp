@@ -66,7 +66,7 @@ void Engine::checkPileAndSoilValues() {
         const std::string at = std::string(p % 2 == 1 ? "TOP" : "BOTTOM") + " OF SOIL LAYER " + std::to_string((p + 1) / 2);
         if (S.SOILPT[row][GAMMA] < 0.0)
             refuse("UNIT WEIGHT GAMMA AT THE " + at, S.SOILPT[row][GAMMA], english ? "LB/CF" : "KN/CM", "CANNOT BE BELOW 0");
-        if (S.QCPT[row] < 0.0) refuse("CONE RESISTANCE QC AT THE " + at, S.QCPT[row], "", "CANNOT BE BELOW 0");
+        if (S.SOILPT[row][QC] < 0.0) refuse("CONE RESISTANCE QC AT THE " + at, S.SOILPT[row][QC], "", "CANNOT BE BELOW 0");
     }
     for (int m = 1; m <= S.NCPT; ++m) {
         const auto row = static_cast<size_t>(m);

@@ -1,5 +1,5 @@
-// The input echo of the report: the project data as the run reads them, before the run turns the
-// total pile length into the embedded length.
+// The input echo of the report: the project data as the run reads them, the soil values in the
+// units of the computation.
 
 #include <string>
 
@@ -177,7 +177,7 @@ void pilePropertiesSection(const RunState& S, OutputFile& report) {
 void soilTables(const RunState& S, OutputFile& report) {
     using namespace soil;
     const bool english = S.IUNIT == 1;
-    auto point = [&](int p) -> const SoilValues& { return S.SOILPT[static_cast<size_t>(p)]; };
+    auto point = [&](int p) -> const SoilValues& { return S.SOILW[static_cast<size_t>(p)]; };
 
     blankLines(report, 3);
     report.line(X(10) + "SOIL INFORMATIONS :");
@@ -240,8 +240,9 @@ void soilTables(const RunState& S, OutputFile& report) {
     report.line(X(10) + X(2) + S.LBLLEN + X(6) + "%" + X(17) + S.LBLSTRESS);
     for (int p = 1; p <= S.NSOIL; ++p) {
         const SoilValues& v = point(p);
-        report.line(X(10) + F(v[DEPTH], 7, 2) + X(1) + F(v[PI], 6, 2) + X(3) + F(v[YSR], 6, 2) + X(3)
-                    + fmt::E(english ? v[QC] / 1000.0 : v[QC], 10, 3));
+        const SoilValues& asRead = S.SOILPT[static_cast<size_t>(p)];
+        report.line(X(10) + F(v[DEPTH], 7, 2) + X(1) + F(asRead[PI], 6, 2) + X(3) + F(v[YSR], 6, 2) + X(3)
+                    + fmt::E(english ? asRead[QC] / 1000.0 : asRead[QC], 10, 3));
     }
 }
 
@@ -266,14 +267,6 @@ void Engine::writeInputEcho() {
     stiffnessSection(S, report);
     pilePropertiesSection(S, report);
 
-    // The offshore methods read the plasticity index and cone resistance as the user gave them.
-    if (S.IOFFSH >= 1) {
-        for (int p = 1; p <= S.NSOIL; ++p) {
-            SoilValues& point = S.SOILPT[static_cast<size_t>(p)];
-            point[soil::PI] = S.PIPT[static_cast<size_t>(p)];
-            point[soil::QC] = S.QCPT[static_cast<size_t>(p)];
-        }
-    }
     soilTables(S, report);
 
     // Under tension the self weight needs the steel or concrete section; the perimeter of a

@@ -28,8 +28,9 @@ inline constexpr double NOLIMIT = 9999999.0;
 template <size_t N> using Reals = std::array<double, N + 1>;
 template <size_t N> using Ints = std::array<int32_t, N + 1>;
 
-// Columns shared by the soil point table SOILPT and the increment table SOILI, in the order of the
-// analysis data file (line A then line B).
+// Columns shared by the soil point tables SOILPT (as read) and SOILW (working values) and the
+// increment table SOILI, in the order of the analysis data file (line A then line B). Units are
+// those of SOILW and SOILI where they differ from the data file's.
 namespace soil {
 enum Column : int {
     DEPTH,    // ft / m; unused in the increment table
@@ -38,13 +39,15 @@ enum Column : int {
     GAMMA,    // effective unit weight, lb/ft^3 / kN/m^3
     PHI,      // friction angle, degrees
     NQ,       // bearing capacity factor (API RP 2A)
-    FMAX,     // limit of unit side friction, ksf / kPa (NOLIMIT = none)
-    QMAX,     // limit of unit end bearing, ksf / kPa (NOLIMIT = none)
-    SU,       // undrained shear strength, ksf / kPa
-    SUR,      // clay: remolded strength, ksf / kPa; silt: SPT blow count
-    YSR,      // sand: SPT blow count; clay: yield stress ratio
-    PI,       // plasticity index %; English runs: FUSER / 1000 until the echo restores it
-    QC,       // cone resistance lb/ft^2 / kPa; English runs: QUSER / 1000 until the echo restores it
+    FMAX,     // limit of unit side friction, ksf / kPa (NOLIMIT = none); read in lb/ft^2 / kPa
+    QMAX,     // limit of unit end bearing, ksf / kPa (NOLIMIT = none); read in lb/ft^2 / kPa
+    SU,       // undrained shear strength, ksf / kPa; read in lb/ft^2 / kPa
+    SUR,      // clay: remolded strength, ksf / kPa (read in lb/ft^2 / kPa); silt: SPT blow count;
+              // sand: the SPT blow count as read, 0 in the working tables
+    YSR,      // sand: SPT blow count in the working tables; clay: yield stress ratio
+    PI,       // plasticity index, %
+    QC,       // cone resistance, lb/ft^2 / kPa; in the working tables of English runs without the
+              // offshore switch QUSER / 1000 (set by CONVERTUNITS, which says why)
     FUSER,    // user-specified unit skin friction (points: lb/ft^2 / kPa; increments: ksf / kPa)
     QUSER,    // user-specified unit end bearing (as FUSER)
     RFSIDE,   // reduction/resistance factor on side friction
@@ -103,12 +106,8 @@ struct RunState {
     double AREA = 0;      // constant cross-section area for axial stiffness, in^2 / m^2
     double AREAK = 0;     // stiffness area used by the capacity steps and the settlement solver
 
-    // Soil points.
+    // Soil points as the data file gives them.
     std::array<SoilValues, MAXSOIL + 1> SOILPT{};
-    Ints<MAXSOIL> NOFLIM{}; // 1 = the point had no friction limit
-    Ints<MAXSOIL> NOQLIM{}; // 1 = the point had no bearing limit
-    Reals<MAXSOIL> PIPT{};  // plasticity index as read
-    Reals<MAXSOIL> QCPT{};  // cone resistance as read
 
     // Records after the soil points.
     int32_t ITZPRINT = 0;
@@ -139,6 +138,11 @@ struct RunState {
     double EMBED = 0;     // embedded length TL - PSL, ft / m
     double ODTZ = 0;      // outer diameter in the load-transfer length unit, in / m
     double IDTZ = 0;      // inner diameter in the load-transfer length unit, in / m
+    // Working soil points: SOILPT in the units of the computation (stresses ksf / kPa, the sand
+    // blow count in YSR, NOLIMIT for a missing limit); adjustThinLayers moves their depths.
+    std::array<SoilValues, MAXSOIL + 1> SOILW{};
+    Ints<MAXSOIL> NOFLIM{}; // 1 = the point had no friction limit
+    Ints<MAXSOIL> NOQLIM{}; // 1 = the point had no bearing limit
 
     // Derived by the driver.
     double ZWATER = 0; // depth of the first soil point under water; 99999 when none

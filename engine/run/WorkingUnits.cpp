@@ -6,14 +6,37 @@
 
 namespace velto::engine {
 
-// Sets the embedded length EMBED and the diameters ODTZ and IDTZ of the load-transfer analysis
-// from the pile data as read.
+// Sets the embedded length EMBED, the diameters ODTZ and IDTZ of the load-transfer analysis and
+// the working soil points SOILW with their no-limit marks from the input as read.
 void Engine::CONVERTUNITS() {
+    using namespace soil;
     const bool english = S.IUNIT == 1;
     S.EMBED = S.TL - S.PSL;
     // The load-transfer analysis measures lengths in inches (English) or metres (S.I.).
     S.ODTZ = english ? S.OD : S.OD / 1000.0;
     S.IDTZ = english ? S.ID : S.ID / 1000.0;
+
+    for (int p = 1; p <= S.NSOIL; ++p) {
+        const auto row = static_cast<size_t>(p);
+        SoilValues& point = S.SOILW[row];
+        point = S.SOILPT[row];
+        if (point[SOILTYPE] == 1.0) { // sand: the blow count moves to the YSR slot
+            point[YSR] = point[SUR];
+            point[SUR] = 0.0;
+        }
+        if (english) {
+            for (int c : {FMAX, QMAX, SU, SUR}) point[static_cast<size_t>(c)] /= 1000.0; // lb/ft^2 to ksf
+            // English runs without the offshore switch have always taken QUSER / 1000 for the cone
+            // resistance of the working tables: the default undrained strength SU = QC / 15 of
+            // SOILSTRESS (and the cone value of an open lower end under the user-specified method)
+            // come from it. The results keep that rule; the cone resistance as read stays in SOILPT.
+            if (S.IOFFSH < 1) point[QC] = point[QUSER] / 1000.0;
+        }
+        S.NOFLIM[row] = point[FMAX] < 1e-10 ? 1 : 0;
+        S.NOQLIM[row] = point[QMAX] < 1e-10 ? 1 : 0;
+        if (S.NOFLIM[row] == 1) point[FMAX] = NOLIMIT;
+        if (S.NOQLIM[row] == 1) point[QMAX] = NOLIMIT;
+    }
 }
 
 } // namespace velto::engine

@@ -24,8 +24,8 @@ size_t at(int index) { return static_cast<size_t>(index); }
 int Engine::tipSoilType() const {
     // The soil type of the first point at or below the tip, or of the deepest point.
     for (int p = 1; p <= S.NSOIL; ++p)
-        if (S.SOILPT[at(p)][soil::DEPTH] >= S.EMBED) return soilTypeCode(S.SOILPT[at(p)][soil::SOILTYPE]);
-    return soilTypeCode(S.SOILPT[at(S.NSOIL)][soil::SOILTYPE]);
+        if (S.SOILW[at(p)][soil::DEPTH] >= S.EMBED) return soilTypeCode(S.SOILW[at(p)][soil::SOILTYPE]);
+    return soilTypeCode(S.SOILW[at(S.NSOIL)][soil::SOILTYPE]);
 }
 
 void Engine::QWCURVE() {

@@ -47,7 +47,7 @@ double Engine::usaceSandStiffness(double phi) {
 int Engine::countLoadTransferCurves() const {
     int count = S.PSL > NOSTICKUP ? 3 : 0;
     for (int m = 1; m < S.NSOIL; ++m)
-        if (S.SOILPT[at(m + 1)][soil::DEPTH] - S.SOILPT[at(m)][soil::DEPTH] >= MINLAYER) count += 3;
+        if (S.SOILW[at(m + 1)][soil::DEPTH] - S.SOILW[at(m)][soil::DEPTH] >= MINLAYER) count += 3;
     return count;
 }
 
@@ -81,8 +81,8 @@ void Engine::TZCURVES() {
     // inside the layer (0.5 in or 0.1 m above its bottom).
     const double headOffset = S.PSL * toWorking;
     for (int m = 1; m < S.NSOIL; ++m) {
-        const SoilValues& top = S.SOILPT[at(m)];
-        const SoilValues& bottom = S.SOILPT[at(m + 1)];
+        const SoilValues& top = S.SOILW[at(m)];
+        const SoilValues& bottom = S.SOILW[at(m + 1)];
         if (bottom[soil::DEPTH] - top[soil::DEPTH] < MINLAYER) continue;
         const int type = top[soil::SOILTYPE] == 1.0 && bottom[soil::SOILTYPE] == 1.0 ? 1 : 2;
         const double bottomDepth = english ? 12.0 * bottom[soil::DEPTH] - double(0.5f) : bottom[soil::DEPTH] - double(0.1f);

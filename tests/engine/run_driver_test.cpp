@@ -375,10 +375,10 @@ TEST(RunDriver, InputConversions) {
     EXPECT_DOUBLE_EQ(S.TIPAREA, 1.0);
     EXPECT_DOUBLE_EQ(S.ZWATER, 30.0);
     EXPECT_DOUBLE_EQ(S.ESL, 20.0 - 1e-7);
-    EXPECT_DOUBLE_EQ(S.SOILPT[1][soil::FMAX], 1.7);
-    EXPECT_DOUBLE_EQ(S.SOILPT[1][soil::YSR], 10.0); // sand blow count moved out of SUR
-    EXPECT_EQ(S.SOILPT[1][soil::SUR], 0.0);
-    EXPECT_EQ(S.SOILPT[2][soil::FMAX], NOLIMIT);
+    EXPECT_DOUBLE_EQ(S.SOILW[1][soil::FMAX], 1.7);
+    EXPECT_DOUBLE_EQ(S.SOILW[1][soil::YSR], 10.0); // sand blow count moved out of SUR
+    EXPECT_EQ(S.SOILW[1][soil::SUR], 0.0);
+    EXPECT_EQ(S.SOILW[2][soil::FMAX], NOLIMIT);
     EXPECT_EQ(S.NOFLIM[2], 1);
     EXPECT_EQ(S.NOQLIM[2], 1);
     EXPECT_EQ(S.NOFLIM[1], 0);
@@ -387,14 +387,14 @@ TEST(RunDriver, InputConversions) {
 
 TEST(RunDriver, SoilPointColumnsByUnitSystemAndOffshoreSwitch) {
     // One clay layer with every line-B value set: FMAX 2000, QMAX 90000, SU 1500, SUR 700,
-    // YSR 1.5, PI 25, QC 3000, FUSER 1200, QUSER 40000. English runs hold the stresses in
-    // kip/ft^2 (value / 1000) and reuse the PI and QC columns for FUSER / 1000 and QUSER / 1000
-    // until the echo of an offshore run restores them; S.I. runs keep every value as read.
-    struct Case { const char* why; int iunit; int ioffsh; double fmax, qmax, su, sur, pi, qc; };
+    // YSR 1.5, PI 25, QC 3000, FUSER 1200, QUSER 40000. The points as read keep every value;
+    // the working points of English runs hold the stresses in kip/ft^2 (value / 1000) and, without
+    // the offshore switch, QUSER / 1000 in the QC column; S.I. runs work with the values as read.
+    struct Case { const char* why; int iunit; int ioffsh; double fmax, qmax, su, sur, qc; };
     const Case cases[] = {
-        {"English", 1, 0, 2.0, 90.0, 1.5, 0.7, 1.2, 40.0},
-        {"English, offshore switch on", 1, 1, 2.0, 90.0, 1.5, 0.7, 25.0, 3000.0},
-        {"S.I.", 2, 0, 2000.0, 90000.0, 1500.0, 700.0, 25.0, 3000.0},
+        {"English", 1, 0, 2.0, 90.0, 1.5, 0.7, 40.0},
+        {"English, offshore switch on", 1, 1, 2.0, 90.0, 1.5, 0.7, 3000.0},
+        {"S.I.", 2, 0, 2000.0, 90000.0, 1500.0, 700.0, 3000.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -407,18 +407,20 @@ TEST(RunDriver, SoilPointColumnsByUnitSystemAndOffshoreSwitch) {
         project[bottomLineB] = project[topLineB];
         EngineRun run;
         ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
-        const SoilValues& point = run.engine->S.SOILPT[2];
+        const SoilValues& point = run.engine->S.SOILW[2];
         EXPECT_DOUBLE_EQ(point[soil::FMAX], c.fmax);
         EXPECT_DOUBLE_EQ(point[soil::QMAX], c.qmax);
         EXPECT_DOUBLE_EQ(point[soil::SU], c.su);
         EXPECT_DOUBLE_EQ(point[soil::SUR], c.sur);
         EXPECT_DOUBLE_EQ(point[soil::YSR], 1.5);
-        EXPECT_DOUBLE_EQ(point[soil::PI], c.pi);
+        EXPECT_DOUBLE_EQ(point[soil::PI], 25.0);
         EXPECT_DOUBLE_EQ(point[soil::QC], c.qc);
         EXPECT_DOUBLE_EQ(point[soil::FUSER], 1200.0);
         EXPECT_DOUBLE_EQ(point[soil::QUSER], 40000.0);
-        EXPECT_DOUBLE_EQ(run.engine->S.PIPT[2], 25.0);
-        EXPECT_DOUBLE_EQ(run.engine->S.QCPT[2], 3000.0);
+        const SoilValues& asRead = run.engine->S.SOILPT[2];
+        const double lineB[] = {2000, 90000, 1500, 700, 1.5, 25, 3000, 1200, 40000};
+        for (int column = soil::FMAX; column <= soil::QUSER; ++column)
+            EXPECT_DOUBLE_EQ(asRead[static_cast<size_t>(column)], lineB[column - soil::FMAX]) << "column " << column;
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(LoadTransferState, CurvesSitAtTopMiddleAndBottomOfEveryLayerMeasuredFromT
 TEST_F(LoadTransferState, MixedAndSiltLayersGetClayTypeCurves) {
     addLayer(0, 5, 1);
     addLayer(5, 10, 3); // silt
-    S.SOILPT[4][soil::SOILTYPE] = 1; // the bottom point of the silt layer is sand: a mixed pair
+    S.SOILW[4][soil::SOILTYPE] = 1; // the bottom point of the silt layer is sand: a mixed pair
     setNodes(1.0, std::vector<double>(11, 0.0));
     S.ODTZ = 12;
     engine->TZCURVES();
