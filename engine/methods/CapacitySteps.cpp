@@ -118,6 +118,7 @@ void Engine::PLUGFRICTION() {
         double top = 0.0;
         double bottom = 0.0;
         if (isSandForEndBearing(increment)) {
+            // KO as the method routine of this pass left it: Revised Lambda sets a missing Ko to 1.
             const double tanDelta = std::tan((increment[soil::PHI] - 5.0) / constants::DEGREES_PER_RADIAN);
             top = std::min(increment[soil::KO] * S.SIGVTOP[row] * tanDelta, increment[soil::FMAX]);
             bottom = std::min(increment[soil::KO] * S.SIGVBOT[row] * tanDelta, increment[soil::FMAX]);

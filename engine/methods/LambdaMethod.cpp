@@ -45,6 +45,9 @@ void Engine::LAMBDAMETHOD() {
     std::array<double, MAXINCROWS + 1> strengthIntegral{};
     for (int i = 1; i <= S.NINC; ++i) {
         SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
+        // Order dependency: a missing Ko becomes 1 in the increment table itself, so the plug
+        // friction of the Revised Lambda capacity sequence that follows in this pass reads 1; the
+        // next pass rebuilds the table.
         if (increment[KO] == 0.0) increment[KO] = 1.0;
         const double meanStress = (S.SIGVTOP[static_cast<size_t>(i)] + S.SIGVBOT[static_cast<size_t>(i)]) / 2.0;
         const double frictionAngle = increment[PHI] / constants::DEGREES_PER_RADIAN;

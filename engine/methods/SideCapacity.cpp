@@ -25,6 +25,7 @@ void Engine::nodeSideCapacity(const IncrementPairs& friction, const SideFriction
             return PI * (diameter - 2.0 * (S.PSL + depth) * std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER));
         return PI * diameter;
     };
+    // FMAX as APIMETHOD may have left it in pass 2: its table's limit for unlimited sand.
     auto maximum = [&](int k) { return S.SOILI[incrementBelowNode(k, S.NINC)][soil::FMAX]; };
 
     for (int k = 1; k <= S.NPEN + 1; ++k) {

@@ -42,11 +42,10 @@ void Engine::SOILINC() {
         for (int c = KO; c < COUNT; ++c) {
             const auto column = static_cast<size_t>(c);
             const double slope = span > 0.0 ? (lower[column] - upper[column]) / span : 0.0;
-            increment[column] = upper[column] + slope * (midDepth - upper[DEPTH]);
-        }
-        if (english) {
-            increment[FUSER] = S.TENSFAC * increment[FUSER] / 1000.0;
-            increment[QUSER] = S.TENSFAC * increment[QUSER] / 1000.0;
+            const double value = upper[column] + slope * (midDepth - upper[DEPTH]);
+            // English user values: lb/ft^2 at the points, ksf times the tension factor here.
+            const bool userValue = c == FUSER || c == QUSER;
+            increment[column] = english && userValue ? S.TENSFAC * value / 1000.0 : value;
         }
         top = S.ZBOT[row];
     }

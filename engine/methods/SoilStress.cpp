@@ -112,13 +112,13 @@ void Engine::SOILSTRESS() {
             }
     } else if (S.ICRIT == 1) {
         const double threshold = english ? 3.5 : double(167.58f);
-        S.CRITDEPTH = 0.0;
+        S.ZCRITSTRESS = 0.0;
         for (int i = 2; i <= S.NINC && !hasCriticalDepth; ++i)
             if (S.SIGVBOT[static_cast<size_t>(i)] > threshold) {
-                S.CRITDEPTH = S.ZBOT[static_cast<size_t>(i)];
+                S.ZCRITSTRESS = S.ZBOT[static_cast<size_t>(i)];
                 hasCriticalDepth = true;
             }
-        S.ZCRIT = S.CRITDEPTH;
+        S.ZCRIT = S.ZCRITSTRESS;
     } else {
         S.ZCRIT = S.CRITDEPTH;
         hasCriticalDepth = true;

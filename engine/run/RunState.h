@@ -164,6 +164,10 @@ struct RunState {
     Reals<MAXINCROWS> SIGVTOP{}, SIGVBOT{};   // effective vertical stress, ksf / kPa
     Reals<MAXINCROWS> SIGLIMTOP{}, SIGLIMBOT{}; // the same, limited at the critical depth
     double ZCRIT = 0; // critical depth in use, ft / m
+    // Option ICRIT 1: the depth where the effective stress first exceeds 3.5 ksf (167.58 kPa), 0
+    // when it never does, ft / m. SOILSTRESS sets it from every increment, USACEMETHOD again from
+    // its sand and silt increments for the USACE end bearing.
+    double ZCRITSTRESS = 0;
     double PHISPTLAST = 0; // the most recent friction angle the blow-count chart produced
 
     // Node depths ZPEN(k) = (k - 1) x DZ, the top of increment k, for k = 1..NINC+1, built with the

@@ -207,7 +207,7 @@ TEST_F(SoilProfile, CriticalDepthByStressAndByUser) {
     addLayer(0.0, 40.0, 1.0, sand(96, 34));
     S.ICRIT = 1; // 0.096 ksf per foot: 3.5 ksf is first exceeded at the bottom of increment 37
     buildProfile();
-    EXPECT_DOUBLE_EQ(S.CRITDEPTH, 37.0);
+    EXPECT_DOUBLE_EQ(S.ZCRITSTRESS, 37.0);
     EXPECT_NEAR(S.SIGLIMBOT[40], 37 * 0.096, 1e-9);
     EXPECT_NEAR(S.SIGLIMBOT[36], 36 * 0.096, 1e-9);
 
@@ -223,7 +223,7 @@ TEST_F(SoilProfile, ShortPileBelowTheStressThresholdIsNotLimited) {
     addLayer(0.0, 20.0, 1.0, sand(120, 34));
     S.ICRIT = 1;
     buildProfile();
-    EXPECT_EQ(S.CRITDEPTH, 0.0);
+    EXPECT_EQ(S.ZCRITSTRESS, 0.0);
     EXPECT_NEAR(S.SIGLIMBOT[20], S.SIGVBOT[20], 1e-12);
 }
 

@@ -127,7 +127,7 @@ TEST_F(UsaceMethod, CriticalDepthWhereTheStressReachesTheThreshold) {
         for (const Layer& layer : c.layers) addLayer(layer.top, layer.bottom, layer.soilType, {{PHI, 30.0}, {SU, 1.0}, {GAMMA, layer.gamma}});
         build(10);
         engine->USACEMETHOD();
-        EXPECT_DOUBLE_EQ(S.CRITDEPTH, c.criticalDepth);
+        EXPECT_DOUBLE_EQ(S.ZCRITSTRESS, c.criticalDepth);
     }
 }
 
