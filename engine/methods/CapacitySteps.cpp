@@ -79,9 +79,9 @@ void Engine::QUNITSTEP() {
 // methods take the cone resistance of the increment below the point on an open lower end.
 void Engine::TIPANNULUS() {
     const bool english = S.IUNIT == 1;
-    const double annulus = constants::PI_OVER_4 * (S.OD * S.OD - S.EID * S.EID) / constants::areaPerSquareLength(english);
-    const bool coneOnAnnulus = S.IMETH >= 5 && S.EID > 1e-4;
-    auto force = [&](double unitBearing) { return S.TIPAREA > 1e-4 ? S.TIPAREA * unitBearing : unitBearing * annulus; };
+    const double annulus = constants::PI_OVER_4 * (S.ODW * S.ODW - S.EIDW * S.EIDW) / constants::areaPerSquareLength(english);
+    const bool coneOnAnnulus = S.IMETH >= 5 && S.EIDW > 1e-4;
+    auto force = [&](double unitBearing) { return S.TIPAREAW > 1e-4 ? S.TIPAREAW * unitBearing : unitBearing * annulus; };
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
         double top = S.CAP.QINC[row].top;
@@ -110,7 +110,7 @@ void Engine::PLUGFRICTION() {
     case imeth::UWA: plugCopy = &S.CAP.UWAPLUG; break;
     default: break;
     }
-    const double innerDiameter = S.EID / constants::diameterPerLength(S.IUNIT == 1);
+    const double innerDiameter = S.EIDW / constants::diameterPerLength(S.IUNIT == 1);
     double forceAbove = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
@@ -154,7 +154,7 @@ void Engine::TIPTONODES() {
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
         const double tip = S.ZPEN[node];
-        const double endSectionTop = tip - S.ESL;
+        const double endSectionTop = tip - S.ESLW;
         const double plugAbove = endSectionTop > 1e-6 ? valueAtDepth(S.CAP.PLUGF, endSectionTop) : 0.0;
         S.CAP.QTIPU[node] = valueAtDepth(S.CAP.QUNPL, tip) - plugAbove;
     }

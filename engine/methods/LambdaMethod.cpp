@@ -72,11 +72,11 @@ void Engine::LAMBDAMETHOD() {
     }
 
     // Axial stiffness times the reference displacement: lb x in, or kPa x mm^3.
-    const double sectionArea = S.TIPAREA > 1e-4 ? S.TIPAREA * constants::areaPerSquareLength(english)
-                                                : constants::PI / 4.0 * (S.OD * S.OD - S.EID * S.EID);
+    const double sectionArea = S.TIPAREAW > 1e-4 ? S.TIPAREAW * constants::areaPerSquareLength(english)
+                                                : constants::PI / 4.0 * (S.ODW * S.ODW - S.EIDW * S.EIDW);
     const double stiffness = S.EMOD * sectionArea * (english ? double(0.1f) : double(2.54f));
     const double compressibilityUnit = english ? 1000.0 : 1e6; // ksf to lb/ft^2, or m^2 to mm^2
-    const double perimeter = constants::PI * S.OD / diameterToLength;
+    const double perimeter = constants::PI * S.ODW / diameterToLength;
     const double nodeForce = perimeter * S.DZ; // force of a unit friction over one increment
 
     auto& sideCapacity = S.CAP.QSIDETZ[imeth::LAMBDA]; // QSLAM, the lambda side capacity at each node
@@ -110,7 +110,7 @@ void Engine::LAMBDAMETHOD() {
             meanStrength = (strengthAbove + strength[tipRow] * inIncrement) / L;
         }
         // A zero numerator gives Pi = 0 even for a zero stiffness, so no 0/0 reaches the results.
-        const double compressibilityNumerator = constants::PI * S.OD * L * L * meanStrength * compressibilityUnit;
+        const double compressibilityNumerator = constants::PI * S.ODW * L * L * meanStrength * compressibilityUnit;
         const double relativeCompressibility =
             compressibilityNumerator == 0.0 ? 0.0 : compressibilityNumerator / stiffness;
         const double lambdaValue = lambda::coefficient(relativeCompressibility, meanStrength, meanStress);

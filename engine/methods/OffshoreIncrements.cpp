@@ -26,7 +26,7 @@ double smallLengthsPerLength(const RunState& S) { return english(S) ? 12.0 : 100
 
 double interfaceRoughness(const RunState& S) { return english(S) ? double(0.0007874f) : double(0.02f); }
 
-bool isOpenForFriction(const RunState& S) { return S.EID > 1e-5; }
+bool isOpenForFriction(const RunState& S) { return S.EIDW > 1e-5; }
 
 double heightAboveTip(const RunState& S, int i) {
     const double nodeDepth = S.ZPEN[static_cast<size_t>(i)];

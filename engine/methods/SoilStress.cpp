@@ -99,7 +99,7 @@ void Engine::SOILSTRESS() {
     const double diameterToLength = english ? 12.0 : 1000.0;
     auto densityCriticalDepth = [&](double phi) {
         const double diameters = phi < 33.0 ? 10.0 : (phi < 36.0 ? 15.0 : 20.0);
-        return diameters * S.OD / diameterToLength;
+        return diameters * S.ODW / diameterToLength;
     };
     auto isSand = [&](int i) { return S.SOILI[static_cast<size_t>(i)][SOILTYPE] < 1.5; };
     bool hasCriticalDepth = false;

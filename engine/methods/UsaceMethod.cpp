@@ -96,7 +96,7 @@ void Engine::USACEMETHOD() {
 void Engine::QUNITSTEP_USACE() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
-    const double diameter = S.OD / constants::diameterPerLength(english);
+    const double diameter = S.ODW / constants::diameterPerLength(english);
     double depth10 = 10.0 * diameter + 1.0;
     double depth15 = 15.0 * diameter + 1.0;
     double depth20 = 20.0 * diameter + 1.0;

@@ -13,9 +13,9 @@ namespace velto::engine {
 // nodes 1..NPEN+1 from the user values of the increment above each node (increment 1 at node 1).
 void Engine::USERMETHOD() {
     using namespace soil;
-    const double diameter = S.OD / constants::diameterPerLength(S.IUNIT == 1);
+    const double diameter = S.ODW / constants::diameterPerLength(S.IUNIT == 1);
     const double perimeter = constants::PI * diameter;
-    const double tipArea = S.TIPAREA > 1e-4 ? S.TIPAREA : constants::PI_OVER_4 * diameter * diameter;
+    const double tipArea = S.TIPAREAW > 1e-4 ? S.TIPAREAW : constants::PI_OVER_4 * diameter * diameter;
 
     S.CAP.QSUSER[1] = 0.0;
     S.CAP.QTUSER[1] = tipArea * S.SOILI[1][QUSER];

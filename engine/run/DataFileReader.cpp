@@ -1,6 +1,5 @@
-// Reading of the analysis data file into the run state, with the values that follow each record:
-// the noncircular pile's equivalent diameter and tip area in square feet, the default end section
-// and the water level. The soil points keep the values read; CONVERTUNITS derives the working ones.
+// Reading of the analysis data file into the run state, and the water level from the soil points.
+// Every field keeps the value read; CONVERTUNITS derives the working values.
 
 #include <string>
 
@@ -47,19 +46,10 @@ void Engine::readDataFile(ListReader& in) {
     S.EMOD = in.readReal("EMOD");
     S.TL = in.readReal("TL");
     S.PSL = in.readReal("PSL");
-    if (english) S.TIPAREA /= 144.0;
-    if (S.PERIM > 1e-10) {
-        S.ID = 0.0;
-        S.OD = S.PERIM / double(3.1416f);
-    }
 
     in.beginRecord();
     S.ESL = in.readReal("ESL");
     S.EID = in.readReal("EID");
-    if (S.ESL < 1e-5) {
-        S.EID = S.ID;
-        S.ESL = S.TL - 1e-7;
-    }
 
     in.beginRecord();
     S.ZFL = in.readReal("ZFL");

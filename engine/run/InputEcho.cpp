@@ -121,9 +121,9 @@ void stiffnessSection(const RunState& S, OutputFile& report) {
     if (S.ISECT == 0) {
         const double quarterPi = double(3.1416f) * 0.25;
         const double toSquareLength = S.IUNIT == 1 ? 1.0 : 1.0e6;
-        if (S.IPILE == 6 || (S.IPILE == 3 && S.PERIM > 0.0)) area = areaAsRead(S, S.TIPAREA);
-        else if (S.IPILE == 1 || S.IPILE == 3) area = quarterPi * (S.OD * S.OD - S.ID * S.ID) / toSquareLength;
-        else area = quarterPi * S.OD * S.OD / toSquareLength;
+        if (S.IPILE == 6 || (S.IPILE == 3 && S.PERIM > 0.0)) area = areaAsRead(S, S.TIPAREAW);
+        else if (S.IPILE == 1 || S.IPILE == 3) area = quarterPi * (S.ODW * S.ODW - S.IDW * S.IDW) / toSquareLength;
+        else area = quarterPi * S.ODW * S.ODW / toSquareLength;
     }
     report.line(X(10) + "- CROSS SECTION AREA        =" + F(area, 10, 2) + X(1) + S.LBLAREA);
 }
@@ -146,26 +146,26 @@ void pilePropertiesSection(const RunState& S, OutputFile& report) {
         report.line("");
         lengths();
         property(report, "- PERIMETER OF PILE         =", S.PERIM, S.LBLDIA);
-        property(report, "- TIP AREA OF PILE          =", areaAsRead(S, S.TIPAREA), S.LBLAREA);
+        property(report, "- TIP AREA OF PILE          =", areaAsRead(S, S.TIPAREAW), S.LBLAREA);
         increment();
         return;
     }
 
     report.line(X(10) + "CIRCULAR PILE PROPERTIES : ");
     report.line("");
-    property(report, "- OUTSIDE DIAMETER, OD      =", S.OD, S.LBLDIA);
+    property(report, "- OUTSIDE DIAMETER, OD      =", S.ODW, S.LBLDIA);
     const bool hollow = S.IPILE == 1 || S.IPILE == 3;
-    if (hollow) property(report, "- INTERNAL DIAMETER, ID     =", S.ID, S.LBLDIA);
+    if (hollow) property(report, "- INTERNAL DIAMETER, ID     =", S.IDW, S.LBLDIA);
     lengths();
     increment();
     if (!(S.IPILE == 1 || (S.IPILE == 3 && S.ICLOSED == 0))) return;
 
     // End section and plug condition of a pipe pile or an open circular precast pile.
-    if (S.TL - S.PSL != S.ESL) {
+    if (S.EMBED != S.ESLW) {
         report.line(X(10) + "- LENGTH OF ENHANCED ");
-        property(report, "  END SECTION               =", S.ESL, S.LBLLEN);
+        property(report, "  END SECTION               =", S.ESLW, S.LBLLEN);
         report.line(X(10) + "- INTERNAL DIAMETER OF ");
-        property(report, "  ENHANCED END SECTION      =", S.EID, S.LBLDIA);
+        property(report, "  ENHANCED END SECTION      =", S.EIDW, S.LBLDIA);
     }
     blankLines(report, 2);
     report.line(X(10) + "PLUGGED/UNPLUGGED CONDITIONS : ");

@@ -101,12 +101,12 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     readDataFile(data);
     UNITLABELS(S.IUNIT);
     readCptFile(cpt);
-    checkPileAndSoilValues();
     CONVERTUNITS();
+    checkPileAndSoilValues();
 
     // 8. to 10. The soil must reach the embedded length plus two pile diameters.
     const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;
-    S.DREQ = S.EMBED + 2.0 * S.OD / diameterToLength;
+    S.DREQ = S.EMBED + 2.0 * S.ODW / diameterToLength;
     if (S.SOILPT[static_cast<size_t>(S.NSOIL)][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
     if (S.DSOIL < S.DREQ) {
         writeShallowSoilStop();

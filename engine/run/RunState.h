@@ -86,13 +86,13 @@ struct RunState {
     int32_t NSOIL = 0;    // number of soil points
     int32_t ICLOSED = 0;  // 1 closed-ended, 0 open-ended
     double PERIM = 0;     // perimeter of a noncircular section, in / mm
-    double TIPAREA = 0;   // tip area of a noncircular section, ft^2 / m^2 after the input stage
-    double OD = 0;        // outer diameter, in / mm (PERIM / 3.1416 for a noncircular pile)
-    double ID = 0;        // inner diameter, in / mm
+    double TIPAREA = 0;   // tip area of a noncircular section, in^2 / m^2
+    double OD = 0;        // outer diameter of a circular pile, in / mm
+    double ID = 0;        // inner diameter of a circular pile, in / mm
     double EMOD = 0;      // modulus of elasticity, lb/in^2 / kPa
     double TL = 0;        // total pile length
     double PSL = 0;       // stick-up length
-    double ESL = 0;       // length of the enhanced end section
+    double ESL = 0;       // length of the enhanced end section (0 = none)
     double EID = 0;       // inner diameter of the enhanced end section, in / mm
     double ZFL = 0;       // zero-friction length below the ground
     double DZ = 0;        // increment length
@@ -136,6 +136,11 @@ struct RunState {
 
     // Working values set once by CONVERTUNITS from the input as read.
     double EMBED = 0;     // embedded length TL - PSL, ft / m
+    double ODW = 0;       // outer diameter, in / mm: OD, or PERIM / 3.1416 for a noncircular pile
+    double IDW = 0;       // inner diameter, in / mm: ID, or 0 for a noncircular pile
+    double TIPAREAW = 0;  // tip area of a noncircular section, ft^2 / m^2
+    double ESLW = 0;      // length of the enhanced end section, ft / m; TL - 1e-7 when none
+    double EIDW = 0;      // inner diameter of the enhanced end section, in / mm; IDW when none
     double ODTZ = 0;      // outer diameter in the load-transfer length unit, in / m
     double IDTZ = 0;      // inner diameter in the load-transfer length unit, in / m
     // Working soil points: SOILPT in the units of the computation (stresses ksf / kPa, the sand

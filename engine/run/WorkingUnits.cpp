@@ -6,15 +6,25 @@
 
 namespace velto::engine {
 
-// Sets the embedded length EMBED, the diameters ODTZ and IDTZ of the load-transfer analysis and
-// the working soil points SOILW with their no-limit marks from the input as read.
+// Sets the working pile values (embedded length, diameters, tip area, end section, and the
+// diameters of the load-transfer analysis) and the working soil points SOILW with their no-limit
+// marks from the input as read.
 void Engine::CONVERTUNITS() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
     S.EMBED = S.TL - S.PSL;
+    S.TIPAREAW = english ? S.TIPAREA / 144.0 : S.TIPAREA; // in^2 to ft^2
+    // A noncircular pile works with the diameter of a circle of its perimeter, and no bore.
+    const bool noncircular = S.PERIM > 1e-10;
+    S.ODW = noncircular ? S.PERIM / double(3.1416f) : S.OD;
+    S.IDW = noncircular ? 0.0 : S.ID;
+    // Without an enhanced end section the end section is the whole pile with its own bore.
+    const bool noEndSection = S.ESL < 1e-5;
+    S.ESLW = noEndSection ? S.TL - 1e-7 : S.ESL;
+    S.EIDW = noEndSection ? S.IDW : S.EID;
     // The load-transfer analysis measures lengths in inches (English) or metres (S.I.).
-    S.ODTZ = english ? S.OD : S.OD / 1000.0;
-    S.IDTZ = english ? S.ID : S.ID / 1000.0;
+    S.ODTZ = english ? S.ODW : S.ODW / 1000.0;
+    S.IDTZ = english ? S.IDW : S.IDW / 1000.0;
 
     for (int p = 1; p <= S.NSOIL; ++p) {
         const auto row = static_cast<size_t>(p);

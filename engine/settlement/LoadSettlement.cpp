@@ -114,7 +114,7 @@ void Engine::buildStiffnessTable() {
     if (S.ISECT < 2) {
         // Uniform pile: the section area, replaced by the tip area, replaced by the stiffness area.
         double area = double(3.1416f) / 4.0 * (S.ODTZ * S.ODTZ - S.IDTZ * S.IDTZ);
-        if (S.TIPAREA > double(0.00001f)) area = S.TIPAREA * (english ? 144.0 : 1.0);
+        if (S.TIPAREAW > double(0.00001f)) area = S.TIPAREAW * (english ? 144.0 : 1.0);
         if (S.AREAK > double(0.00001f)) area = S.AREAK;
         T.NSECAE = 2;
         T.ZSECAE[1] = 0.0;

@@ -22,7 +22,7 @@ protected:
         S.DZ = 1.0;
         S.NINC = 2;
         S.NPEN = 1;
-        S.OD = 12.0;
+        S.ODW = 12.0;
         S.TENSFAC = 1.0;
         for (int i = 1; i <= 3; ++i) {
             const auto row = static_cast<size_t>(i);

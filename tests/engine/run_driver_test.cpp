@@ -370,11 +370,16 @@ TEST(RunDriver, InputConversions) {
     EngineRun run;
     ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
     const RunState& S = run.engine->S;
-    EXPECT_NEAR(S.OD, 37.6992 / double(3.1416f), 1e-12);
-    EXPECT_EQ(S.ID, 0.0);
-    EXPECT_DOUBLE_EQ(S.TIPAREA, 1.0);
+    EXPECT_NEAR(S.ODW, 37.6992 / double(3.1416f), 1e-12);
+    EXPECT_EQ(S.IDW, 0.0);
+    EXPECT_DOUBLE_EQ(S.TIPAREAW, 1.0);
     EXPECT_DOUBLE_EQ(S.ZWATER, 30.0);
-    EXPECT_DOUBLE_EQ(S.ESL, 20.0 - 1e-7);
+    EXPECT_DOUBLE_EQ(S.ESLW, 20.0 - 1e-7);
+    // The fields of the data file keep the values read.
+    EXPECT_EQ(S.OD, 0.0);
+    EXPECT_DOUBLE_EQ(S.TIPAREA, 144.0);
+    EXPECT_EQ(S.ESL, 0.0);
+    EXPECT_DOUBLE_EQ(S.SOILPT[2][soil::SUR], 10.0);
     EXPECT_DOUBLE_EQ(S.SOILW[1][soil::FMAX], 1.7);
     EXPECT_DOUBLE_EQ(S.SOILW[1][soil::YSR], 10.0); // sand blow count moved out of SUR
     EXPECT_EQ(S.SOILW[1][soil::SUR], 0.0);

@@ -55,7 +55,7 @@ TEST_F(LoadTransferState, AxialStiffnessTable) {
     S.SECAREA[2] = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        S.TIPAREA = c.tipArea_ft2;
+        S.TIPAREAW = c.tipArea_ft2;
         S.AREAK = c.areaK_in2;
         S.ISECT = c.isect;
         engine->buildStiffnessTable();

@@ -18,7 +18,7 @@ protected:
         S.IUNIT = 1;
         S.DZ = 1.0;
         S.TENSFAC = 1.0;
-        S.OD = 24.0;
+        S.ODW = 24.0;
     }
 
     // Adds a layer: its top and bottom points with the same values except the depth.
@@ -174,7 +174,7 @@ TEST_F(SoilProfile, FrictionAngleFromBlowCountAndStrengthFromCone) {
 
 TEST_F(SoilProfile, SIRunChartStressStrengthAndCriticalDepth) {
     S.IUNIT = 2;
-    S.OD = 610.0;
+    S.ODW = 610.0;
     addLayer(0.0, 10.0, 1.0, sand(6.8948, 0.0, 15)); // 6.8948 kN/m^3: 1 lb/in^2 per metre
     SoilValues clay{};
     clay[GAMMA] = 10.0;
