@@ -5,7 +5,7 @@
 
 namespace velto::engine {
 
-// Moves soil-point depths so that no layer is thinner than one increment: a layer thinner than
+// Moves the working soil-point depths so that no layer is thinner than one increment: a layer thinner than
 // half an increment vanishes, a thicker one below a whole increment is widened to one increment.
 void Engine::adjustThinLayers() {
     for (int p = 1; p <= S.NSOIL - 1; ++p) {

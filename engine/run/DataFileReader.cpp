@@ -69,7 +69,6 @@ void Engine::readDataFile(ListReader& in) {
     in.beginRecord();
     S.DSOIL = in.readReal("DSOIL");
     S.AREA = in.readReal("AREA");
-    S.AREAK = S.AREA;
 
     for (int p = 1; p <= S.NSOIL; ++p) {
         SoilValues& point = S.SOILPT[static_cast<size_t>(p)];

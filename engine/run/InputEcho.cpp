@@ -178,6 +178,9 @@ void soilTables(const RunState& S, OutputFile& report) {
     using namespace soil;
     const bool english = S.IUNIT == 1;
     auto point = [&](int p) -> const SoilValues& { return S.SOILW[static_cast<size_t>(p)]; };
+    // The depths as read: the working points have them moved so that no layer is thinner than an
+    // increment.
+    auto depth = [&](int p) { return S.SOILPT[static_cast<size_t>(p)][DEPTH]; };
 
     blankLines(report, 3);
     report.line(X(10) + "SOIL INFORMATIONS :");
@@ -192,7 +195,7 @@ void soilTables(const RunState& S, OutputFile& report) {
         const SoilValues& v = point(p);
         const int type = soilTypeCode(v[SOILTYPE]);
         const char* name = (type >= 1 && type <= 3 && v[SOILTYPE] == type) ? soilNames[type] : soilNames[0];
-        report.line(X(10) + F(v[DEPTH], 7, 2) + X(3) + name + F(v[KO], 10, 2) + F(v[GAMMA], 13, 2) + F(v[PHI], 13, 2)
+        report.line(X(10) + F(depth(p), 7, 2) + X(3) + name + F(v[KO], 10, 2) + F(v[GAMMA], 13, 2) + F(v[PHI], 13, 2)
                     + F(v[NQ], 10, 2));
     }
 
@@ -227,7 +230,7 @@ void soilTables(const RunState& S, OutputFile& report) {
     report.line(X(10) + X(2) + S.LBLLEN);
     for (int p = 1; p <= S.NSOIL; ++p) {
         const SoilValues& v = point(p);
-        report.line(X(10) + F(v[DEPTH], 7, 2) + X(1) + F(v[RFSIDE], 8, 3) + X(4) + F(v[RFTIP], 8, 3));
+        report.line(X(10) + F(depth(p), 7, 2) + X(1) + F(v[RFSIDE], 8, 3) + X(4) + F(v[RFTIP], 8, 3));
     }
 
     if (S.IOFFSH < 1) return;
@@ -241,7 +244,7 @@ void soilTables(const RunState& S, OutputFile& report) {
     for (int p = 1; p <= S.NSOIL; ++p) {
         const SoilValues& v = point(p);
         const SoilValues& asRead = S.SOILPT[static_cast<size_t>(p)];
-        report.line(X(10) + F(v[DEPTH], 7, 2) + X(1) + F(asRead[PI], 6, 2) + X(3) + F(v[YSR], 6, 2) + X(3)
+        report.line(X(10) + F(depth(p), 7, 2) + X(1) + F(asRead[PI], 6, 2) + X(3) + F(v[YSR], 6, 2) + X(3)
                     + fmt::E(english ? asRead[QC] / 1000.0 : asRead[QC], 10, 3));
     }
 }

@@ -126,7 +126,6 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     S.CAP.TOTAL[2].fill(0.0);
     S.CAP.TOTAL[3].fill(0.0);
     S.NINC = wholeSteps(S.DSOIL, S.DZ);
-    adjustThinLayers();
 
     // 13. The increment table holds at most 500 increments.
     if (S.NINC > MAXINC) {

@@ -80,7 +80,7 @@ struct RunState {
     RunNames NAMES;
     std::string TITLE, DESIGNER, JOBNUMBER; // first 72 characters of the data file's text lines
 
-    // Control and pile data (lengths ft / m, diameters in / mm).
+    // Control and pile data as read (lengths ft / m, diameters in / mm).
     int32_t IUNIT = 0;    // 1 English, 2 S.I.
     int32_t NPRINT = 0;   // print every NPRINT-th node
     int32_t NSOIL = 0;    // number of soil points
@@ -104,7 +104,7 @@ struct RunState {
     std::array<int32_t, 10> METHOD{}; // switches by method code 1..9
     double DSOIL = 0;     // depth of the deepest soil
     double AREA = 0;      // constant cross-section area for axial stiffness, in^2 / m^2
-    double AREAK = 0;     // stiffness area used by the capacity steps and the settlement solver
+    double AREAK = 0;     // AREA as the capacity steps and the settlement solver use it (CONVERTUNITS)
 
     // Soil points as the data file gives them.
     std::array<SoilValues, MAXSOIL + 1> SOILPT{};
@@ -144,7 +144,8 @@ struct RunState {
     double ODTZ = 0;      // outer diameter in the load-transfer length unit, in / m
     double IDTZ = 0;      // inner diameter in the load-transfer length unit, in / m
     // Working soil points: SOILPT in the units of the computation (stresses ksf / kPa, the sand
-    // blow count in YSR, NOLIMIT for a missing limit); adjustThinLayers moves their depths.
+    // blow count in YSR, NOLIMIT for a missing limit, depths moved so that no layer is thinner
+    // than one increment).
     std::array<SoilValues, MAXSOIL + 1> SOILW{};
     Ints<MAXSOIL> NOFLIM{}; // 1 = the point had no friction limit
     Ints<MAXSOIL> NOQLIM{}; // 1 = the point had no bearing limit

@@ -8,11 +8,12 @@ namespace velto::engine {
 
 // Sets the working pile values (embedded length, diameters, tip area, end section, and the
 // diameters of the load-transfer analysis) and the working soil points SOILW with their no-limit
-// marks from the input as read.
+// marks and their depths adjusted to the increment, from the input as read.
 void Engine::CONVERTUNITS() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
     S.EMBED = S.TL - S.PSL;
+    S.AREAK = S.AREA;
     S.TIPAREAW = english ? S.TIPAREA / 144.0 : S.TIPAREA; // in^2 to ft^2
     // A noncircular pile works with the diameter of a circle of its perimeter, and no bore.
     const bool noncircular = S.PERIM > 1e-10;
@@ -47,6 +48,7 @@ void Engine::CONVERTUNITS() {
         if (S.NOFLIM[row] == 1) point[FMAX] = NOLIMIT;
         if (S.NOQLIM[row] == 1) point[QMAX] = NOLIMIT;
     }
+    adjustThinLayers();
 }
 
 } // namespace velto::engine
