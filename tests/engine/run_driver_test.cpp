@@ -390,6 +390,35 @@ TEST(RunDriver, InputConversions) {
     EXPECT_DOUBLE_EQ(S.TL, 20.0);
 }
 
+TEST(RunDriver, ThinLayerMovesTheWorkingDepthsButTheEchoShowsTheDepthsRead) {
+    // Sand 0-10 ft, a 0.3 ft sand layer 10-10.3 ft and sand 10.3-30 ft with DZ 1 ft: the thin layer
+    // is less than half an increment thick, so its bottom point and the top point below it move up
+    // to 10 ft for the computation, while the echo lists the depths of the data file.
+    ProjectLines project = smallEnglishProject();
+    project[controlLine] = "1 1 6 1 ";
+    const std::string lineA = " 1 0.8 120 30 20 ";
+    const std::string lineB = project[topLineB];
+    std::vector<std::string> soil;
+    for (const char* depth : {"0.0", "10", "10", "10.3", "10.3", "30"}) {
+        soil.push_back(depth + lineA);
+        soil.push_back(lineB);
+    }
+    project.erase(project.begin() + topLineA, project.begin() + bottomLineB + 1);
+    project.insert(project.begin() + topLineA, soil.begin(), soil.end());
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
+    const RunState& S = run.engine->S;
+    const double read[] = {0.0, 10.0, 10.0, 10.3, 10.3, 30.0};
+    const double working[] = {0.0, 10.0, 10.0, 10.0, 10.0, 30.0};
+    for (size_t p = 1; p <= 6; ++p) {
+        EXPECT_DOUBLE_EQ(S.SOILPT[p][soil::DEPTH], read[p - 1]) << "point " << p;
+        EXPECT_DOUBLE_EQ(S.SOILW[p][soil::DEPTH], working[p - 1]) << "point " << p;
+    }
+    const std::string thinBottom = "            10.30   SAND      0.80       120.00        30.00     20.00";
+    const std::vector<std::string> report = run.reportLines();
+    EXPECT_EQ(std::count(report.begin(), report.end(), thinBottom), 2); // points 4 and 5
+}
+
 TEST(RunDriver, SoilPointColumnsByUnitSystemAndOffshoreSwitch) {
     // One clay layer with every line-B value set: FMAX 2000, QMAX 90000, SU 1500, SUR 700,
     // YSR 1.5, PI 25, QC 3000, FUSER 1200, QUSER 40000. The points as read keep every value;
