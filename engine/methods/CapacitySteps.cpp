@@ -42,7 +42,7 @@ double Engine::valueAtDepth(const IncrementPairs& table, double depth) const {
     while (j > 1 && depth - S.ZBOT[static_cast<size_t>(j - 1)] <= 1e-6) --j;
     while (j < last && depth - S.ZBOT[static_cast<size_t>(j)] > 1e-6) ++j;
     const auto row = static_cast<size_t>(j);
-    const double thickness = S.ZBOT[row] - S.ZTOP[row];
+    const double thickness = S.DZINC[row];
     if (thickness <= 0.0) return table[row].top;
     const EndValues& values = table[row];
     return values.top + (values.bottom - values.top) * (depth - S.ZTOP[row]) / thickness;
@@ -131,7 +131,7 @@ void Engine::PLUGFRICTION() {
             if (plugCopy != nullptr) top = (*plugCopy)[row].top;
             bottom = top;
         }
-        const double force = (top + bottom) / 2.0 * constants::PI * innerDiameter * (S.ZBOT[row] - S.ZTOP[row]);
+        const double force = (top + bottom) / 2.0 * constants::PI * innerDiameter * S.DZINC[row];
         S.CAP.PLUGF[row] = {forceAbove, forceAbove + force};
         forceAbove += force;
     }

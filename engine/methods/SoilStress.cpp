@@ -86,7 +86,7 @@ void Engine::SOILSTRESS() {
         const auto row = static_cast<size_t>(i);
         SoilValues& increment = S.SOILI[row];
         if (i > 1) S.SIGVTOP[row] = S.SIGVBOT[row - 1];
-        S.SIGVBOT[row] = S.SIGVTOP[row] + (S.ZBOT[row] - S.ZTOP[row]) * increment[GAMMA] / stressUnit;
+        S.SIGVBOT[row] = S.SIGVTOP[row] + S.DZINC[row] * increment[GAMMA] / stressUnit;
         const double chartStress_psi = english ? S.SIGVBOT[row] * 1000.0 / 144.0 : S.SIGVBOT[row] / double(6.8948f);
         if (increment[PHI] < 1e-10 && increment[YSR] > 0.0) PHISPT(increment[PHI], increment[YSR], chartStress_psi);
         // Default strength from the cone resistance; in English runs without the offshore switch

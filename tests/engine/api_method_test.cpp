@@ -28,6 +28,7 @@ protected:
             const auto row = static_cast<size_t>(i);
             S.ZTOP[row] = i - 1.0;
             S.ZBOT[row] = i;
+            S.DZINC[row] = 1.0;
             S.SOILI[row][RFSIDE] = 1.0;
             S.SOILI[row][FMAX] = NOLIMIT;
             S.SOILI[row][QMAX] = NOLIMIT;
