@@ -5,8 +5,9 @@
 
 namespace velto::engine {
 
-// Moves the working soil-point depths so that no layer is thinner than one increment: a layer thinner than
-// half an increment vanishes, a thicker one below a whole increment is widened to one increment.
+// Moves the working soil-point depths so that no layer is thinner than one increment: a layer
+// thinner than half an increment vanishes, a thicker one below a whole increment is widened to one
+// increment.
 void Engine::adjustThinLayers() {
     for (int p = 1; p <= S.NSOIL - 1; ++p) {
         const double above = S.SOILW[static_cast<size_t>(p)][soil::DEPTH];

@@ -121,7 +121,7 @@ void Engine::PILEMAIN(int32_t& ISTATUS) {
     consoleLine(fmt::X(9) + "COMPUTATION IS PROCEEDING........");
     writeInputEcho();
 
-    // 12. Result heading, increment count and thin layers.
+    // 12. Result heading and increment count (CONVERTUNITS has adjusted the thin layers).
     writeResultHeading();
     S.CAP.TOTAL[2].fill(0.0);
     S.CAP.TOTAL[3].fill(0.0);
