@@ -70,6 +70,9 @@ void Engine::APIMETHOD() {
         }
     }
 
+    // Order dependency: the table's friction limit replaces a missing one of a sand increment in
+    // the increment table itself, so the node side capacity (nodeSideCapacity) of API RP 2A and
+    // of the offshore methods after it in this pass reads it as FMAX; the next pass rebuilds it.
     const ApiLimitTable& frictionLimit = english ? frictionLimitEnglish : frictionLimitSI;
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         SoilValues& increment = S.SOILI[incrementBelowNode(k, S.NINC)];

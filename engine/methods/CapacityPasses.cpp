@@ -21,7 +21,7 @@
 namespace velto::engine {
 
 // Runs the six capacity steps for the first three method indices on the penetration grid, before
-// any method: fills DZINC and the step tables, and leaves the FHWA tip flags that the FHWA routine
+// any method: fills the step tables, and leaves the FHWA tip flags that the FHWA routine
 // reads for its displaced volume.
 void Engine::runCapacityPrePass() {
     for (int method : {imeth::FHWA, imeth::USACE, imeth::LAMBDA}) runCapacitySequence(method);

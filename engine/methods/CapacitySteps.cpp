@@ -23,8 +23,7 @@ double apiAlpha(double su, double stress) {
 
 } // namespace
 
-// Sets IMETH, runs the six capacity steps in their order and puts the penetration grid back,
-// since nothing may rely on the depths the tip step worked with.
+// Sets IMETH and runs the six capacity steps in their order.
 void Engine::runCapacitySequence(int IMETH) {
     S.IMETH = IMETH;
     QUNITSTEP();
@@ -33,20 +32,17 @@ void Engine::runCapacitySequence(int IMETH) {
     TIPUNPLUGGED();
     TIPTONODES();
     TIPCAPACITY();
-    for (int k = 1; k <= S.NPEN + 1; ++k) S.ZPEN[static_cast<size_t>(k)] = (k - 1) * S.DZ;
 }
 
 // Value of a top/bottom increment table at `depth`: the increment holding it is the first whose
 // bottom satisfies depth - bottom <= 1e-6, and the value is linear between its top and bottom.
-// The increment depths ZTOP/ZBOT are the summed thicknesses DZINC, also before the tip step has
-// filled DZINC in the first pre-pass.
 double Engine::valueAtDepth(const IncrementPairs& table, double depth) const {
     const int last = std::max(S.NINC, 1);
     int j = std::clamp(static_cast<int>(depth / S.DZ), 1, last);
     while (j > 1 && depth - S.ZBOT[static_cast<size_t>(j - 1)] <= 1e-6) --j;
     while (j < last && depth - S.ZBOT[static_cast<size_t>(j)] > 1e-6) ++j;
     const auto row = static_cast<size_t>(j);
-    const double thickness = S.ZBOT[row] - S.ZTOP[row];
+    const double thickness = S.DZINC[row];
     if (thickness <= 0.0) return table[row].top;
     const EndValues& values = table[row];
     return values.top + (values.bottom - values.top) * (depth - S.ZTOP[row]) / thickness;
@@ -83,9 +79,9 @@ void Engine::QUNITSTEP() {
 // methods take the cone resistance of the increment below the point on an open lower end.
 void Engine::TIPANNULUS() {
     const bool english = S.IUNIT == 1;
-    const double annulus = constants::PI_OVER_4 * (S.OD * S.OD - S.EID * S.EID) / constants::areaPerSquareLength(english);
-    const bool coneOnAnnulus = S.IMETH >= 5 && S.EID > 1e-4;
-    auto force = [&](double unitBearing) { return S.TIPAREA > 1e-4 ? S.TIPAREA * unitBearing : unitBearing * annulus; };
+    const double annulus = constants::PI_OVER_4 * (S.ODW * S.ODW - S.EIDW * S.EIDW) / constants::areaPerSquareLength(english);
+    const bool coneOnAnnulus = S.IMETH >= 5 && S.EIDW > 1e-4;
+    auto force = [&](double unitBearing) { return S.TIPAREAW > 1e-4 ? S.TIPAREAW * unitBearing : unitBearing * annulus; };
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
         double top = S.CAP.QINC[row].top;
@@ -114,7 +110,7 @@ void Engine::PLUGFRICTION() {
     case imeth::UWA: plugCopy = &S.CAP.UWAPLUG; break;
     default: break;
     }
-    const double innerDiameter = S.EID / constants::diameterPerLength(S.IUNIT == 1);
+    const double innerDiameter = S.EIDW / constants::diameterPerLength(S.IUNIT == 1);
     double forceAbove = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
@@ -122,6 +118,7 @@ void Engine::PLUGFRICTION() {
         double top = 0.0;
         double bottom = 0.0;
         if (isSandForEndBearing(increment)) {
+            // KO as the method routine of this pass left it: Revised Lambda sets a missing Ko to 1.
             const double tanDelta = std::tan((increment[soil::PHI] - 5.0) / constants::DEGREES_PER_RADIAN);
             top = std::min(increment[soil::KO] * S.SIGVTOP[row] * tanDelta, increment[soil::FMAX]);
             bottom = std::min(increment[soil::KO] * S.SIGVBOT[row] * tanDelta, increment[soil::FMAX]);
@@ -134,7 +131,7 @@ void Engine::PLUGFRICTION() {
             if (plugCopy != nullptr) top = (*plugCopy)[row].top;
             bottom = top;
         }
-        const double force = (top + bottom) / 2.0 * constants::PI * innerDiameter * (S.ZBOT[row] - S.ZTOP[row]);
+        const double force = (top + bottom) / 2.0 * constants::PI * innerDiameter * S.DZINC[row];
         S.CAP.PLUGF[row] = {forceAbove, forceAbove + force};
         forceAbove += force;
     }
@@ -157,7 +154,7 @@ void Engine::TIPTONODES() {
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
         const double tip = S.ZPEN[node];
-        const double endSectionTop = tip - S.ESL;
+        const double endSectionTop = tip - S.ESLW;
         const double plugAbove = endSectionTop > 1e-6 ? valueAtDepth(S.CAP.PLUGF, endSectionTop) : 0.0;
         S.CAP.QTIPU[node] = valueAtDepth(S.CAP.QUNPL, tip) - plugAbove;
     }

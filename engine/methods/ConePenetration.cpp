@@ -35,7 +35,7 @@ double Engine::QCINC(int i, ConeStep step) {
     const bool english = S.IUNIT == 1;
     const SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
     if (increment[soil::QC] >= 1e-5) return english ? increment[soil::QC] / 1000.0 : increment[soil::QC];
-    if (S.NCPT > 0) return CPTQC((i - 1) * S.DZ);
+    if (S.NCPT > 0) return CPTQC(S.ZPEN[static_cast<size_t>(i)]);
     const double pa = !english ? 100.0 : (step == ConeStep::skinFriction ? double(2.0885546f) : double(2.1168f));
     return double(2.8f) * increment[soil::YSR] * pa;
 }

@@ -21,24 +21,28 @@ double fhwaDisplacedVolume(const RunState& S, int i) {
     using namespace constants;
     const bool english = S.IUNIT == 1;
     const double squareArea = areaPerSquareLength(english);
-    const double fullSection = english ? double(3.14159f) / 4.0 * S.OD * S.OD / squareArea
-                                       : double(3.1416f) / 4.0 * S.OD * S.OD / squareArea;
-    const double steelSection = PI / 4.0 * (S.OD * S.OD - S.ID * S.ID) / squareArea;
+    const double fullSection = english ? double(3.14159f) / 4.0 * S.ODW * S.ODW / squareArea
+                                       : double(3.1416f) / 4.0 * S.ODW * S.ODW / squareArea;
+    const double steelSection = PI / 4.0 * (S.ODW * S.ODW - S.IDW * S.IDW) / squareArea;
 
-    double volume = S.TIPAREA <= 1e-6 ? steelSection : S.TIPAREA;
+    double volume = S.TIPAREAW <= 1e-6 ? steelSection : S.TIPAREAW;
+    // Order dependency: the tip flags read here are those that the capacity pre-pass
+    // (runCapacityPrePass) left at node i, the top of increment i, for the FHWA index; this
+    // routine runs before the FHWA capacity sequence of its own pass. Below the deepest
+    // penetration node no flag was set (0), and the steel or given section holds.
     const int32_t tipFlag = S.CAP.TIPFLAG[imeth::FHWA][static_cast<size_t>(i)];
     if (tipFlag == 1) volume = fullSection;
     if (tipFlag == 2 && english) volume = steelSection;
-    if (S.ESL > double(0.001f) && S.EID < 1e-5) {
-        volume = double(3.1416f) / 4.0 * S.OD * S.OD / squareArea;
+    if (S.ESLW > double(0.001f) && S.EIDW < 1e-5) {
+        volume = double(3.1416f) / 4.0 * S.ODW * S.ODW / squareArea;
         if (S.TAPER > 0.0) {
-            const double diameter = S.OD / diameterPerLength(english);
+            const double diameter = S.ODW / diameterPerLength(english);
             const double taperTan = std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER);
             const double bottomDiameter = diameter - 2.0 * (S.PSL + S.ZBOT[static_cast<size_t>(i)]) * taperTan;
             volume = PI / 4.0 * bottomDiameter * bottomDiameter;
         }
     }
-    if (S.IPILE == 6 && S.TIPAREA > 1e-6) volume = S.TIPAREA;
+    if (S.IPILE == 6 && S.TIPAREAW > 1e-6) volume = S.TIPAREAW;
     if (!english) volume /= double(0.0929f); // m^2 to ft^2: the charts are read in ft^3/ft
     return volume;
 }
@@ -90,17 +94,17 @@ double clayLengthRatio(const RunState& S, int i, double& clayLength, double& lay
     const double incrementBottom = S.ZBOT[static_cast<size_t>(i)];
     double layerTop = -0.1; // no layer holds the increment bottom
     for (int p = 1; p < S.NSOIL; ++p) {
-        const double top = S.SOILPT[static_cast<size_t>(p)][soil::DEPTH];
-        const double bottom = S.SOILPT[static_cast<size_t>(p + 1)][soil::DEPTH];
+        const double top = S.SOILW[static_cast<size_t>(p)][soil::DEPTH];
+        const double bottom = S.SOILW[static_cast<size_t>(p + 1)][soil::DEPTH];
         if (!(top < incrementBottom && incrementBottom <= bottom)) continue;
         layerTop = top;
         layerBottom = bottom;
         if (std::abs(bottom - incrementBottom) < double(0.95f)) clayLength += bottom - top;
     }
-    const double diameter = S.OD / constants::diameterPerLength(english);
+    const double diameter = S.ODW / constants::diameterPerLength(english);
     const double taperTan = std::tan(S.TAPER * constants::RADIANS_PER_DEGREE_TAPER);
     const double meanDiameter = ((diameter - 2.0 * (S.PSL + layerTop) * taperTan) + (diameter - 2.0 * (S.PSL + layerBottom) * taperTan)) / 2.0;
-    const double embeddedBottom = std::min(layerBottom, S.TL);
+    const double embeddedBottom = std::min(layerBottom, S.EMBED);
     return (embeddedBottom + clayLength - layerTop) / meanDiameter;
 }
 
@@ -158,7 +162,7 @@ void Engine::FHWAMETHOD() {
 void Engine::QUNITSTEP_FHWA() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
-    const double lengthRatio = S.TL / (S.OD / constants::diameterPerLength(english));
+    const double lengthRatio = S.EMBED / (S.ODW / constants::diameterPerLength(english));
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
         const SoilValues& increment = S.SOILI[row];

@@ -94,7 +94,7 @@ constexpr const char* NO_SENSITIVITY = " ERROR - NO DATA FOUND FOR REMOLDED SHEA
 constexpr const char* TOO_CLOSE_TO_TIP = " WARNING - h/R SHOULD BE GREATER THAN 8.";
 
 // Equivalent radius R* of the steel annulus, sqrt((D^2 - Di^2) / 4), in / mm.
-double equivalentRadius(const RunState& S) { return std::sqrt((S.OD * S.OD - S.EID * S.EID) / 4.0); }
+double equivalentRadius(const RunState& S) { return std::sqrt((S.ODW * S.ODW - S.EIDW * S.EIDW) / 4.0); }
 
 } // namespace
 
@@ -138,7 +138,7 @@ void Engine::ICPMETHOD() {
             const double qc = QCINC(i, ConeStep::skinFriction);
             const double heightOverRadius = heightAboveTip(S, i) / radius;
             const double phi = S.SOILI[row][soil::PHI];
-            const double dilation = icpDilation(qc, S.SIGVBOT[row], pa, S.OD, interfaceRoughness(S));
+            const double dilation = icpDilation(qc, S.SIGVBOT[row], pa, S.ODW, interfaceRoughness(S));
             friction.top = icpSandSkinFriction(icpRadialStress(qc, S.SIGVTOP[row], pa, heightOverRadius), dilation, phi,
                                                tension, open);
             friction.bottom = icpSandSkinFriction(icpRadialStress(qc, S.SIGVBOT[row], pa, heightOverRadius), dilation,
@@ -155,8 +155,8 @@ void Engine::ICPMETHOD() {
 
 // ICP/MTD unit end bearing of the sand increments from the cone resistance and the diameter.
 void Engine::QUNITSTEP_ICP() {
-    const double diameter_mm = S.IUNIT == 1 ? S.OD * double(25.4f) : S.OD;
-    const bool closed = S.EID < 1e-4;
+    const double diameter_mm = S.IUNIT == 1 ? S.ODW * double(25.4f) : S.ODW;
+    const bool closed = S.EIDW < 1e-4;
     for (int i = 1; i <= S.NINC; ++i) {
         if (!isSandForEndBearing(S, i)) continue;
         const double bearing = icpSandEndBearing(QCINC(i, ConeStep::endBearing), diameter_mm, closed, S.IPLUG);
@@ -169,7 +169,7 @@ void Engine::QUNITSTEP_ICP() {
 // of an open pile is left to the program).
 double Engine::OFFCLAYTIP(int i) {
     const double strengthBearing = 9.0 * S.SOILI[static_cast<size_t>(i)][soil::SU];
-    return offshoreClayEndBearing(QCINC(i, ConeStep::endBearing), strengthBearing, S.EID < 1e-6, S.IPLUG, S.IDRAINED);
+    return offshoreClayEndBearing(QCINC(i, ConeStep::endBearing), strengthBearing, S.EIDW < 1e-6, S.IPLUG, S.IDRAINED);
 }
 
 } // namespace velto::engine

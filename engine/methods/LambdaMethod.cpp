@@ -33,7 +33,7 @@ double coefficient(double relativeCompressibility, double meanStrength, double m
 } // namespace lambda
 
 // Fills the Revised Lambda side capacities and unit frictions at the penetration nodes 1..NPEN+1
-// from the increment table (stresses, strengths, FMAX, RFSIDE and DZINC of the pre-pass).
+// from the increment table (stresses, strengths, FMAX, RFSIDE and the thicknesses DZINC).
 void Engine::LAMBDAMETHOD() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
@@ -45,6 +45,9 @@ void Engine::LAMBDAMETHOD() {
     std::array<double, MAXINCROWS + 1> strengthIntegral{};
     for (int i = 1; i <= S.NINC; ++i) {
         SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
+        // Order dependency: a missing Ko becomes 1 in the increment table itself, so the plug
+        // friction of the Revised Lambda capacity sequence that follows in this pass reads 1; the
+        // next pass rebuilds the table.
         if (increment[KO] == 0.0) increment[KO] = 1.0;
         const double meanStress = (S.SIGVTOP[static_cast<size_t>(i)] + S.SIGVBOT[static_cast<size_t>(i)]) / 2.0;
         const double frictionAngle = increment[PHI] / constants::DEGREES_PER_RADIAN;
@@ -53,9 +56,8 @@ void Engine::LAMBDAMETHOD() {
     }
     // No strength value inside the zero-friction length: every increment whose bottom lies at or
     // above ZFL (the stresses there still count).
-    double bottom = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {
-        bottom += S.DZINC[static_cast<size_t>(i)];
+        const double bottom = S.ZBOT[static_cast<size_t>(i)];
         if (std::abs(S.ZFL - bottom) <= 1e-6) {
             strength[static_cast<size_t>(i)] = 0.0;
             break;
@@ -70,11 +72,11 @@ void Engine::LAMBDAMETHOD() {
     }
 
     // Axial stiffness times the reference displacement: lb x in, or kPa x mm^3.
-    const double sectionArea = S.TIPAREA > 1e-4 ? S.TIPAREA * constants::areaPerSquareLength(english)
-                                                : constants::PI / 4.0 * (S.OD * S.OD - S.EID * S.EID);
+    const double sectionArea = S.TIPAREAW > 1e-4 ? S.TIPAREAW * constants::areaPerSquareLength(english)
+                                                : constants::PI / 4.0 * (S.ODW * S.ODW - S.EIDW * S.EIDW);
     const double stiffness = S.EMOD * sectionArea * (english ? double(0.1f) : double(2.54f));
     const double compressibilityUnit = english ? 1000.0 : 1e6; // ksf to lb/ft^2, or m^2 to mm^2
-    const double perimeter = constants::PI * S.OD / diameterToLength;
+    const double perimeter = constants::PI * S.ODW / diameterToLength;
     const double nodeForce = perimeter * S.DZ; // force of a unit friction over one increment
 
     auto& sideCapacity = S.CAP.QSIDETZ[imeth::LAMBDA]; // QSLAM, the lambda side capacity at each node
@@ -87,21 +89,18 @@ void Engine::LAMBDAMETHOD() {
     double compressionTotalAbove = 0.0;
     double compressionFrictionAbove = 0.0;
     int j = 1;                     // increment holding the tip
-    double jTop = 0.0;             // top depth of increment j
     double stressAbove = 0.0;      // stress integral of the increments above j
     double strengthAbove = 0.0;    // strength integral of the increments above j
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
-        S.ZPEN[node] = (k - 1) * S.DZ;
         const double L = S.ZPEN[node];
-        while (j < S.NINC && L - (jTop + S.DZINC[static_cast<size_t>(j)]) > 1e-6) {
+        while (j < S.NINC && L - S.ZBOT[static_cast<size_t>(j)] > 1e-6) {
             stressAbove += stressIntegral[static_cast<size_t>(j)];
             strengthAbove += strengthIntegral[static_cast<size_t>(j)];
-            jTop += S.DZINC[static_cast<size_t>(j)];
             ++j;
         }
         const auto tipRow = static_cast<size_t>(j);
-        const double inIncrement = L - jTop;
+        const double inIncrement = L - S.ZTOP[tipRow];
         const double tipStress = S.SIGVTOP[tipRow]
                                  + (S.SIGVBOT[tipRow] - S.SIGVTOP[tipRow]) * inIncrement / S.DZINC[tipRow];
         double meanStress = (S.SIGVTOP[tipRow] + tipStress) / 2.0;
@@ -111,7 +110,7 @@ void Engine::LAMBDAMETHOD() {
             meanStrength = (strengthAbove + strength[tipRow] * inIncrement) / L;
         }
         // A zero numerator gives Pi = 0 even for a zero stiffness, so no 0/0 reaches the results.
-        const double compressibilityNumerator = constants::PI * S.OD * L * L * meanStrength * compressibilityUnit;
+        const double compressibilityNumerator = constants::PI * S.ODW * L * L * meanStrength * compressibilityUnit;
         const double relativeCompressibility =
             compressibilityNumerator == 0.0 ? 0.0 : compressibilityNumerator / stiffness;
         const double lambdaValue = lambda::coefficient(relativeCompressibility, meanStrength, meanStress);

@@ -80,7 +80,7 @@ void Engine::NGIMETHOD() {
         const SoilValues& soilValues = S.SOILI[row];
         if (isSandForFriction(S, i)) {
             const double qc = QCINC(i, ConeStep::skinFriction);
-            const double depthRatio = S.ZTOP[row] / S.TL;
+            const double depthRatio = S.ZTOP[row] / S.EMBED;
             const EndValues friction{ngiSandSkinFriction(qc, S.SIGVTOP[row], pa, depthRatio, factors),
                                      ngiSandSkinFriction(qc, S.SIGVBOT[row], pa, depthRatio, factors)};
             S.CAP.FINC[row] = friction;
@@ -88,7 +88,7 @@ void Engine::NGIMETHOD() {
         } else {
             S.SIGVBOT[row] = std::max(S.SIGVBOT[row], 1e-10);
             const NgiClayFriction clay = ngiClaySkinFriction(soilValues[soil::SU], soilValues[soil::SUR], S.SIGVBOT[row],
-                                                             soilValues[soil::PI], S.EID >= 1e-5, carry);
+                                                             soilValues[soil::PI], S.EIDW >= 1e-5, carry);
             S.CAP.FINC[row] = {clay.shaft, clay.shaft};
             S.CAP.NGIPLUG[row] = {clay.plugInner, clay.shaft};
         }
@@ -100,7 +100,7 @@ void Engine::NGIMETHOD() {
 // NGI unit end bearing of the sand increments at their top and bottom stresses.
 void Engine::QUNITSTEP_NGI() {
     const double pa = endBearingAtmosphere(S);
-    const bool closed = S.EID <= 1e-4;
+    const bool closed = S.EIDW <= 1e-4;
     for (int i = 1; i <= S.NINC; ++i) {
         if (!isSandForEndBearing(S, i)) continue;
         const auto row = static_cast<size_t>(i);

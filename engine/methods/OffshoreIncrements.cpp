@@ -26,11 +26,11 @@ double smallLengthsPerLength(const RunState& S) { return english(S) ? 12.0 : 100
 
 double interfaceRoughness(const RunState& S) { return english(S) ? double(0.0007874f) : double(0.02f); }
 
-bool isOpenForFriction(const RunState& S) { return S.EID > 1e-5; }
+bool isOpenForFriction(const RunState& S) { return S.EIDW > 1e-5; }
 
 double heightAboveTip(const RunState& S, int i) {
-    const double nodeDepth = (i - 1) * S.DZ;
-    return std::max((S.TL - nodeDepth) * smallLengthsPerLength(S), double(1e-5f));
+    const double nodeDepth = S.ZPEN[static_cast<size_t>(i)];
+    return std::max((S.EMBED - nodeDepth) * smallLengthsPerLength(S), double(1e-5f));
 }
 
 bool reachesPile(const RunState& S, int i) { return i <= S.NPEN + 1; }

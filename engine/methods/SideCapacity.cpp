@@ -19,12 +19,13 @@ void Engine::nodeSideCapacity(const IncrementPairs& friction, const SideFriction
     auto& cap = S.CAP;
     const bool english = S.IUNIT == 1;
     const bool tension = rule.tensionFactor && S.ILOAD == 1;
-    const double diameter = S.OD / diameterPerLength(english);
+    const double diameter = S.ODW / diameterPerLength(english);
     auto perimeterAt = [&](double depth) {
         if (rule.taperedPerimeter && S.TAPER > 0.0)
             return PI * (diameter - 2.0 * (S.PSL + depth) * std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER));
         return PI * diameter;
     };
+    // FMAX as APIMETHOD may have left it in pass 2: its table's limit for unlimited sand.
     auto maximum = [&](int k) { return S.SOILI[incrementBelowNode(k, S.NINC)][soil::FMAX]; };
 
     for (int k = 1; k <= S.NPEN + 1; ++k) {

@@ -86,9 +86,12 @@ void Engine::SOILSTRESS() {
         const auto row = static_cast<size_t>(i);
         SoilValues& increment = S.SOILI[row];
         if (i > 1) S.SIGVTOP[row] = S.SIGVBOT[row - 1];
-        S.SIGVBOT[row] = S.SIGVTOP[row] + (S.ZBOT[row] - S.ZTOP[row]) * increment[GAMMA] / stressUnit;
+        S.SIGVBOT[row] = S.SIGVTOP[row] + S.DZINC[row] * increment[GAMMA] / stressUnit;
         const double chartStress_psi = english ? S.SIGVBOT[row] * 1000.0 / 144.0 : S.SIGVBOT[row] / double(6.8948f);
         if (increment[PHI] < 1e-10 && increment[YSR] > 0.0) PHISPT(increment[PHI], increment[YSR], chartStress_psi);
+        // Default strength from the cone resistance; in English runs without the offshore switch
+        // the QC column of the increments holds QUSER / 1000 (see CONVERTUNITS), and the result
+        // keeps that rule.
         if (increment[SU] < 1e-10) increment[SU] = increment[QC] / stressUnit / 15.0;
     }
 
@@ -96,7 +99,7 @@ void Engine::SOILSTRESS() {
     const double diameterToLength = english ? 12.0 : 1000.0;
     auto densityCriticalDepth = [&](double phi) {
         const double diameters = phi < 33.0 ? 10.0 : (phi < 36.0 ? 15.0 : 20.0);
-        return diameters * S.OD / diameterToLength;
+        return diameters * S.ODW / diameterToLength;
     };
     auto isSand = [&](int i) { return S.SOILI[static_cast<size_t>(i)][SOILTYPE] < 1.5; };
     bool hasCriticalDepth = false;
@@ -109,13 +112,13 @@ void Engine::SOILSTRESS() {
             }
     } else if (S.ICRIT == 1) {
         const double threshold = english ? 3.5 : double(167.58f);
-        S.CRITDEPTH = 0.0;
+        S.ZCRITSTRESS = 0.0;
         for (int i = 2; i <= S.NINC && !hasCriticalDepth; ++i)
             if (S.SIGVBOT[static_cast<size_t>(i)] > threshold) {
-                S.CRITDEPTH = S.ZBOT[static_cast<size_t>(i)];
+                S.ZCRITSTRESS = S.ZBOT[static_cast<size_t>(i)];
                 hasCriticalDepth = true;
             }
-        S.ZCRIT = S.CRITDEPTH;
+        S.ZCRIT = S.ZCRITSTRESS;
     } else {
         S.ZCRIT = S.CRITDEPTH;
         hasCriticalDepth = true;

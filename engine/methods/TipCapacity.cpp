@@ -45,7 +45,7 @@ struct DepthIntegral {
 
 } // namespace
 
-// Fills DZINC, QFULL, QTIPAVG, QTIP and the tip flags of method IMETH (and WSELF under tension);
+// Fills QFULL, QTIPAVG, QTIP and the tip flags of method IMETH (and WSELF under tension);
 // keeps QTIP in the FHWA, USACE or user-specified tip table for those methods.
 void Engine::TIPCAPACITY() {
     using namespace constants;
@@ -53,9 +53,9 @@ void Engine::TIPCAPACITY() {
     auto& cap = S.CAP;
 
     // Tip diameter (smaller at the tip of a tapered pile) and tip area.
-    double diameter = S.OD / diameterPerLength(english);
-    if (S.TAPER > 0.0) diameter -= 2.0 * (S.PSL + S.TL) * std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER);
-    const double tipArea = S.TIPAREA > 1e-4 ? S.TIPAREA : PI_OVER_4 * diameter * diameter;
+    double diameter = S.ODW / diameterPerLength(english);
+    if (S.TAPER > 0.0) diameter -= 2.0 * (S.PSL + S.EMBED) * std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER);
+    const double tipArea = S.TIPAREAW > 1e-4 ? S.TIPAREAW : PI_OVER_4 * diameter * diameter;
 
     // Full-section force per increment and its integral from the surface, and the same for the
     // force at the bearing limit QMAX.
@@ -64,7 +64,6 @@ void Engine::TIPCAPACITY() {
     Reals<MAXINCROWS> limitSum{};
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
-        S.DZINC[row] = S.ZBOT[row] - S.ZTOP[row];
         EndValues full{tipArea * cap.QINC[row].top, tipArea * cap.QINC[row].bottom};
         if (S.IMETH == imeth::ICP) {
             full.top = std::max(full.top, cap.QANN[row].top);
@@ -79,7 +78,7 @@ void Engine::TIPCAPACITY() {
     const DepthIntegral force{S, cap.QFULL, forceSum};
     const DepthIntegral forceAtLimit{S, limitForce, limitSum};
 
-    const bool closedSection = S.ID < 1e-10 || S.ICLOSED == 1;
+    const bool closedSection = S.IDW < 1e-10 || S.ICLOSED == 1;
     const double halfWindow = 1.5 * diameter;
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
@@ -97,7 +96,7 @@ void Engine::TIPCAPACITY() {
         int flag = 1;
         if (!closedSection && (cap.QTIPU[node] - cap.QTIPAVG[node] <= 1e-6 || S.IPLUG == 2)) {
             tipValue = cap.QTIPU[node];
-            flag = (S.EID < 1e-4 && S.ESL > 1e-4) ? 1 : 2;
+            flag = (S.EIDW < 1e-4 && S.ESLW > 1e-4) ? 1 : 2;
             if (S.IPLUG == 1) {
                 tipValue = cap.QTIPAVG[node];
                 flag = 1;
@@ -121,8 +120,8 @@ void Engine::TIPCAPACITY() {
         const bool noncircular = S.PERIM > 1e-10;
         const double section = S.AREAK > 1e-6 ? givenSection
                                : noncircular  ? 0.0
-                                              : PI_OVER_4 * (S.OD * S.OD - S.ID * S.ID) / squareDiameter;
-        const double fullSection = PI_OVER_4 * S.OD * S.OD / squareDiameter;
+                                              : PI_OVER_4 * (S.ODW * S.ODW - S.IDW * S.IDW) / squareDiameter;
+        const double fullSection = PI_OVER_4 * S.ODW * S.ODW / squareDiameter;
         // Closed pipes, Raymond and tapered monotube piles with a given area displace their
         // whole volume below the water level.
         const bool displacesFullSection = S.AREAK > 1e-5 && ((S.IPILE == 1 && S.ICLOSED == 1) || S.IPILE == 4 || S.IPILE == 5 || S.IPILE == 7);

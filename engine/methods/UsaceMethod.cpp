@@ -47,7 +47,7 @@ double clayAdhesion(double su, bool english) {
 
 // USACE unit skin friction FINC of every increment and its plug copy USACEPLUG, ksf / kPa:
 // sand f = K sigma'lim tan(delta), clay f = alpha su, silt the sum; then the node friction and
-// side capacity. With option ICRIT = 1 it also sets CRITDEPTH, the bottom of the first sand or
+// side capacity. With option ICRIT = 1 it also sets ZCRITSTRESS, the bottom of the first sand or
 // silt increment whose effective stress exceeds 3.5 ksf (168 kPa), for the end bearing.
 void Engine::USACEMETHOD() {
     using namespace soil;
@@ -55,7 +55,7 @@ void Engine::USACEMETHOD() {
     const bool english = S.IUNIT == 1;
     const bool apiSelected = S.METHOD[4] == 1; // KO then holds the API RP 2A coefficient
     auto& cap = S.CAP;
-    if (S.ICRIT == 1) S.CRITDEPTH = 0.0;
+    if (S.ICRIT == 1) S.ZCRITSTRESS = 0.0;
 
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
@@ -72,7 +72,7 @@ void Engine::USACEMETHOD() {
             sandPart = {earthPressure * S.SIGLIMTOP[row] * tanDelta, earthPressure * S.SIGLIMBOT[row] * tanDelta};
             cap.FINC[row] = sandPart;
             cap.USACEPLUG[row] = sandPart;
-            if (S.ICRIT == 1 && S.CRITDEPTH < 1e-5 && S.SIGVBOT[row] > criticalStress(english)) S.CRITDEPTH = S.ZBOT[row];
+            if (S.ICRIT == 1 && S.ZCRITSTRESS < 1e-5 && S.SIGVBOT[row] > criticalStress(english)) S.ZCRITSTRESS = S.ZBOT[row];
         }
         if (!sand) {
             const double su = increment[SU];
@@ -96,13 +96,16 @@ void Engine::USACEMETHOD() {
 void Engine::QUNITSTEP_USACE() {
     using namespace soil;
     const bool english = S.IUNIT == 1;
-    const double diameter = S.OD / constants::diameterPerLength(english);
+    const double diameter = S.ODW / constants::diameterPerLength(english);
     double depth10 = 10.0 * diameter + 1.0;
     double depth15 = 15.0 * diameter + 1.0;
     double depth20 = 20.0 * diameter + 1.0;
-    if (S.ICRIT > 0) depth10 = depth15 = depth20 = S.CRITDEPTH;
+    // Order dependency: with option 1 the depth is the one that ran last of SOILSTRESS (every
+    // increment; the pre-pass of each pass) and USACEMETHOD (sand and silt; USACE's own sequence).
+    const double criticalDepth = S.ICRIT == 1 ? S.ZCRITSTRESS : S.CRITDEPTH;
+    if (S.ICRIT > 0) depth10 = depth15 = depth20 = criticalDepth;
     // Option 1 without a depth where the stress reaches 3.5 ksf: no limiting stress.
-    const bool limitsStress = !(S.ICRIT == 1 && S.CRITDEPTH < 1e-5);
+    const bool limitsStress = !(S.ICRIT == 1 && criticalDepth < 1e-5);
 
     auto isSet = [](double stress) { return stress > 1e-5; };
     double limit10 = 0.0, limit15 = 0.0, limit20 = 0.0; // SIGC10, SIGC15, SIGC20
@@ -111,7 +114,7 @@ void Engine::QUNITSTEP_USACE() {
         const SoilValues& increment = S.SOILI[row];
         if (increment[SOILTYPE] - 1.0 > 1e-6) continue;
         const double phi = increment[PHI];
-        const double top = (i - 1) * S.DZ;
+        const double top = S.ZPEN[row]; // node depth at the top of the increment
         const double bearingFactor = NQUSACE(phi);
         if (limitsStress) {
             if (phi <= 33.0 && top > depth10 && !isSet(limit10)) limit10 = S.SIGLIMBOT[row];

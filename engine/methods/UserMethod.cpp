@@ -13,23 +13,17 @@ namespace velto::engine {
 // nodes 1..NPEN+1 from the user values of the increment above each node (increment 1 at node 1).
 void Engine::USERMETHOD() {
     using namespace soil;
-    const double diameter = S.OD / constants::diameterPerLength(S.IUNIT == 1);
+    const double diameter = S.ODW / constants::diameterPerLength(S.IUNIT == 1);
     const double perimeter = constants::PI * diameter;
-    const double tipArea = S.TIPAREA > 1e-4 ? S.TIPAREA : constants::PI_OVER_4 * diameter * diameter;
+    const double tipArea = S.TIPAREAW > 1e-4 ? S.TIPAREAW : constants::PI_OVER_4 * diameter * diameter;
 
-    S.ZPEN[1] = 0.0;
     S.CAP.QSUSER[1] = 0.0;
     S.CAP.QTUSER[1] = tipArea * S.SOILI[1][QUSER];
     S.CAP.FNODE[1] = S.SOILI[1][FUSER];
-    int j = 1;           // increment holding the node: the one just above it
-    double bottom = S.DZINC[1]; // bottom depth of increment j
+    int j = 1; // increment holding the node: the one just above it
     for (int k = 2; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
-        S.ZPEN[node] = (k - 1) * S.DZ;
-        while (j < S.NINC && S.ZPEN[node] - bottom > 1e-6) {
-            ++j;
-            bottom += S.DZINC[static_cast<size_t>(j)];
-        }
+        while (j < S.NINC && S.ZPEN[node] - S.ZBOT[static_cast<size_t>(j)] > 1e-6) ++j;
         const SoilValues& above = S.SOILI[static_cast<size_t>(j)];
         S.CAP.QTUSER[node] = tipArea * above[QUSER];
         S.CAP.FNODE[node] = above[FUSER];

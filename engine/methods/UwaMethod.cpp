@@ -49,8 +49,8 @@ namespace {
 // Effective area ratio of the pile, with the inner diameter converted to metres for the filling
 // ratio.
 double effectiveAreaRatio(const RunState& S) {
-    const double innerDiameter_m = S.IUNIT == 1 ? S.EID * double(0.0254f) : S.EID * double(0.001f);
-    return uwaAreaRatio(S.EID, S.OD, innerDiameter_m);
+    const double innerDiameter_m = S.IUNIT == 1 ? S.EIDW * double(0.0254f) : S.EIDW * double(0.001f);
+    return uwaAreaRatio(S.EIDW, S.ODW, innerDiameter_m);
 }
 
 } // namespace
@@ -66,12 +66,12 @@ void Engine::UWAMETHOD() {
         EndValues friction;
         if (isSandForFriction(S, i)) {
             const double qc = QCINC(i, ConeStep::skinFriction);
-            const double heightOverDiameter = heightAboveTip(S, i) / S.OD;
+            const double heightOverDiameter = heightAboveTip(S, i) / S.ODW;
             const double phi = S.SOILI[row][soil::PHI];
             const double roughness = interfaceRoughness(S);
-            friction = {uwaSandSkinFriction(qc, S.SIGVTOP[row], pa, areaRatio, heightOverDiameter, S.OD, roughness, phi,
+            friction = {uwaSandSkinFriction(qc, S.SIGVTOP[row], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi,
                                             tension),
-                        uwaSandSkinFriction(qc, S.SIGVBOT[row], pa, areaRatio, heightOverDiameter, S.OD, roughness, phi,
+                        uwaSandSkinFriction(qc, S.SIGVBOT[row], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi,
                                             tension)};
         } else {
             friction = ICPCLAY(i);
@@ -87,7 +87,7 @@ void Engine::UWAMETHOD() {
 // ratio.
 void Engine::QUNITSTEP_UWA() {
     const double areaRatio = effectiveAreaRatio(S);
-    const bool plugged = S.EID < 1e-4 || S.IPLUG == 1;
+    const bool plugged = S.EIDW < 1e-4 || S.IPLUG == 1;
     for (int i = 1; i <= S.NINC; ++i) {
         if (!isSandForEndBearing(S, i)) continue;
         const double bearing = uwaSandEndBearing(QCINC(i, ConeStep::endBearing), areaRatio, plugged);

@@ -1,6 +1,5 @@
-// Reading of the analysis data file into the run state, with the conversions that follow each
-// record: English stresses to kip/ft^2, the noncircular pile's equivalent diameter, the default
-// end section, the water level and the no-limit markers.
+// Reading of the analysis data file into the run state, and the water level from the soil points.
+// Every field keeps the value read; CONVERTUNITS derives the working values.
 
 #include <string>
 
@@ -47,19 +46,10 @@ void Engine::readDataFile(ListReader& in) {
     S.EMOD = in.readReal("EMOD");
     S.TL = in.readReal("TL");
     S.PSL = in.readReal("PSL");
-    if (english) S.TIPAREA /= 144.0;
-    if (S.PERIM > 1e-10) {
-        S.ID = 0.0;
-        S.OD = S.PERIM / double(3.1416f);
-    }
 
     in.beginRecord();
     S.ESL = in.readReal("ESL");
     S.EID = in.readReal("EID");
-    if (S.ESL < 1e-5) {
-        S.EID = S.ID;
-        S.ESL = S.TL - 1e-7;
-    }
 
     in.beginRecord();
     S.ZFL = in.readReal("ZFL");
@@ -79,7 +69,6 @@ void Engine::readDataFile(ListReader& in) {
     in.beginRecord();
     S.DSOIL = in.readReal("DSOIL");
     S.AREA = in.readReal("AREA");
-    S.AREAK = S.AREA;
 
     for (int p = 1; p <= S.NSOIL; ++p) {
         SoilValues& point = S.SOILPT[static_cast<size_t>(p)];
@@ -89,29 +78,7 @@ void Engine::readDataFile(ListReader& in) {
         in.beginRecord();
         for (int c = 0; c < 11; ++c) point[static_cast<size_t>(FMAX + c)] = in.readReal(lineBFields[c] + at);
         point[IADH] = in.readInteger("IADH" + at);
-
-        S.NOFLIM[static_cast<size_t>(p)] = 0;
-        S.NOQLIM[static_cast<size_t>(p)] = 0;
-        if (point[SOILTYPE] == 1.0) { // sand: the blow count moves to the YSR slot
-            point[YSR] = point[SUR];
-            point[SUR] = 0.0;
-        }
-        S.PIPT[static_cast<size_t>(p)] = point[PI];
-        S.QCPT[static_cast<size_t>(p)] = point[QC];
         if (S.ZWATER >= 99999.0 && point[GAMMA] < (english ? 75.0 : 12.0)) S.ZWATER = point[DEPTH];
-        if (english) {
-            for (int c : {FMAX, QMAX, SU, SUR}) point[static_cast<size_t>(c)] /= 1000.0;
-            point[PI] = point[FUSER] / 1000.0;
-            point[QC] = point[QUSER] / 1000.0;
-        }
-        if (point[FMAX] < 1e-10) {
-            S.NOFLIM[static_cast<size_t>(p)] = 1;
-            point[FMAX] = NOLIMIT;
-        }
-        if (point[QMAX] < 1e-10) {
-            S.NOQLIM[static_cast<size_t>(p)] = 1;
-            point[QMAX] = NOLIMIT;
-        }
     }
 
     in.beginRecord();

@@ -46,7 +46,8 @@ public:
     void readCptFile(ListReader& in);
     // Stops the run (status 1) on a pile or soil value that no pile or soil can have.
     void checkPileAndSoilValues();
-    void setPenetrationNodes();
+    // The working values of the computation from the input as read (WorkingUnits.cpp).
+    void CONVERTUNITS();
     void countPrintedRows();
     bool isPrintedNode(int k) const;
     void findFirstUserIncrement();
@@ -85,7 +86,7 @@ public:
     void TIPUNPLUGGED();
     void TIPTONODES();
     void TIPCAPACITY();
-    void runCapacitySequence(int IMETH); // sets IMETH, runs the six steps, restores ZPEN
+    void runCapacitySequence(int IMETH); // sets IMETH, runs the six steps
     void storeMethodResults(int IMETH);  // RFTIP on the tip, totals, the method's result rows
     // Node friction FNODE/FNODELIM and side capacity QSIDE/QSIDETZ of method S.IMETH from its
     // increment friction table, by the common rule (method routines call it after their FINC).

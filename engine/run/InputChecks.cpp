@@ -41,8 +41,7 @@ void Engine::checkPileAndSoilValues() {
     const bool circular = !(S.PERIM > 1e-10);
 
     if (S.PERIM < 0.0) refuse("PERIMETER PERIM OF THE PILE", S.PERIM, diameterUnit, "CANNOT BE BELOW 0");
-    if (S.TIPAREA < 0.0)
-        refuse("TIP AREA TIPAREA OF THE PILE", english ? S.TIPAREA * 144.0 : S.TIPAREA, english ? "IN2" : "M2", "CANNOT BE BELOW 0");
+    if (S.TIPAREA < 0.0) refuse("TIP AREA TIPAREA OF THE PILE", S.TIPAREA, english ? "IN2" : "M2", "CANNOT BE BELOW 0");
     if (circular) {
         if (!(S.OD > 0.0)) refuse("OUTER DIAMETER OD OF THE PILE", S.OD, diameterUnit, "MUST BE ABOVE 0");
         if (S.ID < 0.0) refuse("INNER DIAMETER ID OF THE PILE", S.ID, diameterUnit, "CANNOT BE BELOW 0");
@@ -55,7 +54,7 @@ void Engine::checkPileAndSoilValues() {
         // The diameter at the tip of the whole pile length, as the capacity steps narrow it.
         const double perLength = constants::diameterPerLength(english);
         const double tipDiameter =
-            (S.OD / perLength - 2.0 * S.TL * std::tan(S.TAPER * constants::RADIANS_PER_DEGREE_TAPER)) * perLength;
+            (S.ODW / perLength - 2.0 * S.TL * std::tan(S.TAPER * constants::RADIANS_PER_DEGREE_TAPER)) * perLength;
         if (!(tipDiameter > 0.0))
             refuse("TAPER OF THE PILE", S.TAPER, "DEGREES",
                    "MAKES ITS TIP DIAMETER " + twoDecimals(tipDiameter) + " " + diameterUnit + "; IT MUST STAY ABOVE 0");
@@ -66,7 +65,7 @@ void Engine::checkPileAndSoilValues() {
         const std::string at = std::string(p % 2 == 1 ? "TOP" : "BOTTOM") + " OF SOIL LAYER " + std::to_string((p + 1) / 2);
         if (S.SOILPT[row][GAMMA] < 0.0)
             refuse("UNIT WEIGHT GAMMA AT THE " + at, S.SOILPT[row][GAMMA], english ? "LB/CF" : "KN/CM", "CANNOT BE BELOW 0");
-        if (S.QCPT[row] < 0.0) refuse("CONE RESISTANCE QC AT THE " + at, S.QCPT[row], "", "CANNOT BE BELOW 0");
+        if (S.SOILPT[row][QC] < 0.0) refuse("CONE RESISTANCE QC AT THE " + at, S.SOILPT[row][QC], "", "CANNOT BE BELOW 0");
     }
     for (int m = 1; m <= S.NCPT; ++m) {
         const auto row = static_cast<size_t>(m);

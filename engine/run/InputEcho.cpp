@@ -1,5 +1,5 @@
-// The input echo of the report: the project data as the run reads them, before the run turns the
-// total pile length into the embedded length.
+// The input echo of the report: the project data as the run reads them, the soil values in the
+// units of the computation.
 
 #include <string>
 
@@ -121,9 +121,9 @@ void stiffnessSection(const RunState& S, OutputFile& report) {
     if (S.ISECT == 0) {
         const double quarterPi = double(3.1416f) * 0.25;
         const double toSquareLength = S.IUNIT == 1 ? 1.0 : 1.0e6;
-        if (S.IPILE == 6 || (S.IPILE == 3 && S.PERIM > 0.0)) area = areaAsRead(S, S.TIPAREA);
-        else if (S.IPILE == 1 || S.IPILE == 3) area = quarterPi * (S.OD * S.OD - S.ID * S.ID) / toSquareLength;
-        else area = quarterPi * S.OD * S.OD / toSquareLength;
+        if (S.IPILE == 6 || (S.IPILE == 3 && S.PERIM > 0.0)) area = areaAsRead(S, S.TIPAREAW);
+        else if (S.IPILE == 1 || S.IPILE == 3) area = quarterPi * (S.ODW * S.ODW - S.IDW * S.IDW) / toSquareLength;
+        else area = quarterPi * S.ODW * S.ODW / toSquareLength;
     }
     report.line(X(10) + "- CROSS SECTION AREA        =" + F(area, 10, 2) + X(1) + S.LBLAREA);
 }
@@ -146,26 +146,26 @@ void pilePropertiesSection(const RunState& S, OutputFile& report) {
         report.line("");
         lengths();
         property(report, "- PERIMETER OF PILE         =", S.PERIM, S.LBLDIA);
-        property(report, "- TIP AREA OF PILE          =", areaAsRead(S, S.TIPAREA), S.LBLAREA);
+        property(report, "- TIP AREA OF PILE          =", areaAsRead(S, S.TIPAREAW), S.LBLAREA);
         increment();
         return;
     }
 
     report.line(X(10) + "CIRCULAR PILE PROPERTIES : ");
     report.line("");
-    property(report, "- OUTSIDE DIAMETER, OD      =", S.OD, S.LBLDIA);
+    property(report, "- OUTSIDE DIAMETER, OD      =", S.ODW, S.LBLDIA);
     const bool hollow = S.IPILE == 1 || S.IPILE == 3;
-    if (hollow) property(report, "- INTERNAL DIAMETER, ID     =", S.ID, S.LBLDIA);
+    if (hollow) property(report, "- INTERNAL DIAMETER, ID     =", S.IDW, S.LBLDIA);
     lengths();
     increment();
     if (!(S.IPILE == 1 || (S.IPILE == 3 && S.ICLOSED == 0))) return;
 
     // End section and plug condition of a pipe pile or an open circular precast pile.
-    if (S.TL - S.PSL != S.ESL) {
+    if (S.EMBED != S.ESLW) {
         report.line(X(10) + "- LENGTH OF ENHANCED ");
-        property(report, "  END SECTION               =", S.ESL, S.LBLLEN);
+        property(report, "  END SECTION               =", S.ESLW, S.LBLLEN);
         report.line(X(10) + "- INTERNAL DIAMETER OF ");
-        property(report, "  ENHANCED END SECTION      =", S.EID, S.LBLDIA);
+        property(report, "  ENHANCED END SECTION      =", S.EIDW, S.LBLDIA);
     }
     blankLines(report, 2);
     report.line(X(10) + "PLUGGED/UNPLUGGED CONDITIONS : ");
@@ -177,7 +177,10 @@ void pilePropertiesSection(const RunState& S, OutputFile& report) {
 void soilTables(const RunState& S, OutputFile& report) {
     using namespace soil;
     const bool english = S.IUNIT == 1;
-    auto point = [&](int p) -> const SoilValues& { return S.SOILPT[static_cast<size_t>(p)]; };
+    auto point = [&](int p) -> const SoilValues& { return S.SOILW[static_cast<size_t>(p)]; };
+    // The depths as read: the working points have them moved so that no layer is thinner than an
+    // increment.
+    auto depth = [&](int p) { return S.SOILPT[static_cast<size_t>(p)][DEPTH]; };
 
     blankLines(report, 3);
     report.line(X(10) + "SOIL INFORMATIONS :");
@@ -192,7 +195,7 @@ void soilTables(const RunState& S, OutputFile& report) {
         const SoilValues& v = point(p);
         const int type = soilTypeCode(v[SOILTYPE]);
         const char* name = (type >= 1 && type <= 3 && v[SOILTYPE] == type) ? soilNames[type] : soilNames[0];
-        report.line(X(10) + F(v[DEPTH], 7, 2) + X(3) + name + F(v[KO], 10, 2) + F(v[GAMMA], 13, 2) + F(v[PHI], 13, 2)
+        report.line(X(10) + F(depth(p), 7, 2) + X(3) + name + F(v[KO], 10, 2) + F(v[GAMMA], 13, 2) + F(v[PHI], 13, 2)
                     + F(v[NQ], 10, 2));
     }
 
@@ -227,7 +230,7 @@ void soilTables(const RunState& S, OutputFile& report) {
     report.line(X(10) + X(2) + S.LBLLEN);
     for (int p = 1; p <= S.NSOIL; ++p) {
         const SoilValues& v = point(p);
-        report.line(X(10) + F(v[DEPTH], 7, 2) + X(1) + F(v[RFSIDE], 8, 3) + X(4) + F(v[RFTIP], 8, 3));
+        report.line(X(10) + F(depth(p), 7, 2) + X(1) + F(v[RFSIDE], 8, 3) + X(4) + F(v[RFTIP], 8, 3));
     }
 
     if (S.IOFFSH < 1) return;
@@ -240,8 +243,9 @@ void soilTables(const RunState& S, OutputFile& report) {
     report.line(X(10) + X(2) + S.LBLLEN + X(6) + "%" + X(17) + S.LBLSTRESS);
     for (int p = 1; p <= S.NSOIL; ++p) {
         const SoilValues& v = point(p);
-        report.line(X(10) + F(v[DEPTH], 7, 2) + X(1) + F(v[PI], 6, 2) + X(3) + F(v[YSR], 6, 2) + X(3)
-                    + fmt::E(english ? v[QC] / 1000.0 : v[QC], 10, 3));
+        const SoilValues& asRead = S.SOILPT[static_cast<size_t>(p)];
+        report.line(X(10) + F(depth(p), 7, 2) + X(1) + F(asRead[PI], 6, 2) + X(3) + F(v[YSR], 6, 2) + X(3)
+                    + fmt::E(english ? asRead[QC] / 1000.0 : asRead[QC], 10, 3));
     }
 }
 
@@ -266,14 +270,6 @@ void Engine::writeInputEcho() {
     stiffnessSection(S, report);
     pilePropertiesSection(S, report);
 
-    // The offshore methods read the plasticity index and cone resistance as the user gave them.
-    if (S.IOFFSH >= 1) {
-        for (int p = 1; p <= S.NSOIL; ++p) {
-            SoilValues& point = S.SOILPT[static_cast<size_t>(p)];
-            point[soil::PI] = S.PIPT[static_cast<size_t>(p)];
-            point[soil::QC] = S.QCPT[static_cast<size_t>(p)];
-        }
-    }
     soilTables(S, report);
 
     // Under tension the self weight needs the steel or concrete section; the perimeter of a

@@ -101,35 +101,34 @@ void Engine::PILEMAIN() {
     readDataFile(data);
     UNITLABELS(S.IUNIT);
     readCptFile(cpt);
+    CONVERTUNITS();
     checkPileAndSoilValues();
 
     // 8. to 10. The soil must reach the embedded length plus two pile diameters.
     const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;
-    S.DREQ = (S.TL - S.PSL) + 2.0 * S.OD / diameterToLength;
+    S.DREQ = S.EMBED + 2.0 * S.ODW / diameterToLength;
     if (S.SOILPT[static_cast<size_t>(S.NSOIL)][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
     if (S.DSOIL < S.DREQ)
         throw RunStop(std::string(message::shallowSoilReason), shallowSoilStopLines(), RunStop::Echo::reportOnly);
 
-    // 11. Input echo; from here on TL is the embedded length.
+    // 11. Input echo.
     consoleLine("");
     consoleLine("");
     consoleLine(fmt::X(9) + "COMPUTATION IS PROCEEDING........");
     writeInputEcho();
-    S.TL = S.TL - S.PSL;
 
-    // 12. Result heading, increment count and thin layers.
+    // 12. Result heading and increment count (CONVERTUNITS has adjusted the thin layers).
     writeResultHeading();
     S.CAP.TOTAL[2].fill(0.0);
     S.CAP.TOTAL[3].fill(0.0);
     S.NINC = wholeSteps(S.DSOIL, S.DZ);
-    adjustThinLayers();
 
     // 13. The increment table holds at most 500 increments.
     if (S.NINC > MAXINC)
         throw RunStop(S.NINC == INT32_MAX ? std::string("the profile needs more increments than can be counted, more than 500")
                                           : "the profile needs " + std::to_string(S.NINC) + " increments, more than 500",
                       incrementLimitStopLines(), RunStop::Echo::reportAndConsole);
-    S.NPEN = wholeSteps(S.TL, S.DZ);
+    S.NPEN = wholeSteps(S.EMBED, S.DZ);
     if (S.NPEN < 1)
         throw RunStop(std::string(message::shortEmbeddedLengthReason), shortEmbeddedLengthStopLines(),
                       RunStop::Echo::reportAndConsole);
@@ -138,24 +137,15 @@ void Engine::PILEMAIN() {
     for (S.PASS = 1; S.PASS <= 2; ++S.PASS) {
         if (S.NINC >= 1) SOILINC();
         SOILSTRESS();
-        setPenetrationNodes();
         runCapacityPrePass();
         countPrintedRows();
         findFirstUserIncrement();
         if (S.PASS == 1) writePlotHeader();
-        setPenetrationNodes();
         if (S.IUSERINC > 0 && !S.USERDONE) runUserSpecifiedMethod();
         if (S.PASS == 1) runPassOneMethods();
         else runPassTwoMethods();
     }
     runLoadSettlement();
-}
-
-void Engine::setPenetrationNodes() {
-    for (int k = 1; k <= S.NPEN + 1; ++k) {
-        S.ZPEN[static_cast<size_t>(k)] = (k - 1) * S.DZ;
-        S.ROWSOIL[static_cast<size_t>(k)] = S.SOILI[static_cast<size_t>(k)][soil::SOILTYPE];
-    }
 }
 
 void Engine::countPrintedRows() {

@@ -105,7 +105,7 @@ std::vector<std::string> Engine::incrementLimitStopLines() const {
 // The embedded length TL holds no whole increment DZ.
 std::vector<std::string> Engine::shortEmbeddedLengthStopLines() const {
     using namespace message;
-    return {"", "", X(10) + std::string(shortEmbeddedLength) + fmt::F(S.TL, 10, 2) + X(1) + S.LBLLEN,
+    return {"", "", X(10) + std::string(shortEmbeddedLength) + fmt::F(S.EMBED, 10, 2) + X(1) + S.LBLLEN,
             X(10) + std::string(shorterThanIncrement) + fmt::F(S.DZ, 10, 2) + X(1) + S.LBLLEN};
 }
 

@@ -28,8 +28,9 @@ inline constexpr double NOLIMIT = 9999999.0;
 template <size_t N> using Reals = std::array<double, N + 1>;
 template <size_t N> using Ints = std::array<int32_t, N + 1>;
 
-// Columns shared by the soil point table SOILPT and the increment table SOILI, in the order of the
-// analysis data file (line A then line B).
+// Columns shared by the soil point tables SOILPT (as read) and SOILW (working values) and the
+// increment table SOILI, in the order of the analysis data file (line A then line B). Units are
+// those of SOILW and SOILI where they differ from the data file's.
 namespace soil {
 enum Column : int {
     DEPTH,    // ft / m; unused in the increment table
@@ -38,13 +39,15 @@ enum Column : int {
     GAMMA,    // effective unit weight, lb/ft^3 / kN/m^3
     PHI,      // friction angle, degrees
     NQ,       // bearing capacity factor (API RP 2A)
-    FMAX,     // limit of unit side friction, ksf / kPa (NOLIMIT = none)
-    QMAX,     // limit of unit end bearing, ksf / kPa (NOLIMIT = none)
-    SU,       // undrained shear strength, ksf / kPa
-    SUR,      // clay: remolded strength, ksf / kPa; silt: SPT blow count
-    YSR,      // sand: SPT blow count; clay: yield stress ratio
-    PI,       // plasticity index %; English runs: FUSER / 1000 until the echo restores it
-    QC,       // cone resistance lb/ft^2 / kPa; English runs: QUSER / 1000 until the echo restores it
+    FMAX,     // limit of unit side friction, ksf / kPa (NOLIMIT = none); read in lb/ft^2 / kPa
+    QMAX,     // limit of unit end bearing, ksf / kPa (NOLIMIT = none); read in lb/ft^2 / kPa
+    SU,       // undrained shear strength, ksf / kPa; read in lb/ft^2 / kPa
+    SUR,      // clay: remolded strength, ksf / kPa (read in lb/ft^2 / kPa); silt: SPT blow count;
+              // sand: the SPT blow count as read, 0 in the working tables
+    YSR,      // sand: SPT blow count in the working tables; clay: yield stress ratio
+    PI,       // plasticity index, %
+    QC,       // cone resistance, lb/ft^2 / kPa; in the working tables of English runs without the
+              // offshore switch QUSER / 1000 (set by CONVERTUNITS, which says why)
     FUSER,    // user-specified unit skin friction (points: lb/ft^2 / kPa; increments: ksf / kPa)
     QUSER,    // user-specified unit end bearing (as FUSER)
     RFSIDE,   // reduction/resistance factor on side friction
@@ -77,19 +80,19 @@ struct RunState {
     RunNames NAMES;
     std::string TITLE, DESIGNER, JOBNUMBER; // first 72 characters of the data file's text lines
 
-    // Control and pile data (units after the input stage: lengths ft / m, diameters in / mm).
+    // Control and pile data as read (lengths ft / m, diameters in / mm).
     int32_t IUNIT = 0;    // 1 English, 2 S.I.
     int32_t NPRINT = 0;   // print every NPRINT-th node
     int32_t NSOIL = 0;    // number of soil points
     int32_t ICLOSED = 0;  // 1 closed-ended, 0 open-ended
     double PERIM = 0;     // perimeter of a noncircular section, in / mm
-    double TIPAREA = 0;   // tip area of a noncircular section, ft^2 / m^2 after the input stage
-    double OD = 0;        // outer diameter, in / mm (PERIM / 3.1416 for a noncircular pile)
-    double ID = 0;        // inner diameter, in / mm
+    double TIPAREA = 0;   // tip area of a noncircular section, in^2 / m^2
+    double OD = 0;        // outer diameter of a circular pile, in / mm
+    double ID = 0;        // inner diameter of a circular pile, in / mm
     double EMOD = 0;      // modulus of elasticity, lb/in^2 / kPa
-    double TL = 0;        // total length as read; the embedded length TL - PSL after the echo
+    double TL = 0;        // total pile length
     double PSL = 0;       // stick-up length
-    double ESL = 0;       // length of the enhanced end section
+    double ESL = 0;       // length of the enhanced end section (0 = none)
     double EID = 0;       // inner diameter of the enhanced end section, in / mm
     double ZFL = 0;       // zero-friction length below the ground
     double DZ = 0;        // increment length
@@ -101,14 +104,10 @@ struct RunState {
     std::array<int32_t, 10> METHOD{}; // switches by method code 1..9
     double DSOIL = 0;     // depth of the deepest soil
     double AREA = 0;      // constant cross-section area for axial stiffness, in^2 / m^2
-    double AREAK = 0;     // stiffness area used by the capacity steps and the settlement solver
+    double AREAK = 0;     // AREA as the capacity steps and the settlement solver use it (CONVERTUNITS)
 
-    // Soil points.
+    // Soil points as the data file gives them.
     std::array<SoilValues, MAXSOIL + 1> SOILPT{};
-    Ints<MAXSOIL> NOFLIM{}; // 1 = the point had no friction limit
-    Ints<MAXSOIL> NOQLIM{}; // 1 = the point had no bearing limit
-    Reals<MAXSOIL> PIPT{};  // plasticity index as read
-    Reals<MAXSOIL> QCPT{};  // cone resistance as read
 
     // Records after the soil points.
     int32_t ITZPRINT = 0;
@@ -135,6 +134,22 @@ struct RunState {
     // Unit labels of the report.
     std::string LBLLEN, LBLDIA, LBLFORCE, LBLSTRESS, LBLGAMMA, LBLAREA, LBLEMOD;
 
+    // Working values set once by CONVERTUNITS from the input as read.
+    double EMBED = 0;     // embedded length TL - PSL, ft / m
+    double ODW = 0;       // outer diameter, in / mm: OD, or PERIM / 3.1416 for a noncircular pile
+    double IDW = 0;       // inner diameter, in / mm: ID, or 0 for a noncircular pile
+    double TIPAREAW = 0;  // tip area of a noncircular section, ft^2 / m^2
+    double ESLW = 0;      // length of the enhanced end section, ft / m; TL - 1e-7 when none
+    double EIDW = 0;      // inner diameter of the enhanced end section, in / mm; IDW when none
+    double ODTZ = 0;      // outer diameter in the load-transfer length unit, in / m
+    double IDTZ = 0;      // inner diameter in the load-transfer length unit, in / m
+    // Working soil points: SOILPT in the units of the computation (stresses ksf / kPa, the sand
+    // blow count in YSR, NOLIMIT for a missing limit, depths moved so that no layer is thinner
+    // than one increment).
+    std::array<SoilValues, MAXSOIL + 1> SOILW{};
+    Ints<MAXSOIL> NOFLIM{}; // 1 = the point had no friction limit
+    Ints<MAXSOIL> NOQLIM{}; // 1 = the point had no bearing limit
+
     // Derived by the driver.
     double ZWATER = 0; // depth of the first soil point under water; 99999 when none
     double DREQ = 0;   // required soil depth: embedded length plus two diameters
@@ -145,21 +160,25 @@ struct RunState {
     int32_t IMETH = 0; // method index of the capacity steps
     int32_t ISTATUS = 0;
 
-    // Increment table: increment i spans ZTOP(i)..ZBOT(i); soil values at its mid-depth. One row
+    // Increment table, built by SOILINC with the node depths below: increment i spans
+    // ZTOP(i)..ZBOT(i), the running sum of DZ; soil values at its mid-depth. One row
     // more than the increments, so that the increment below the deepest node always exists (it
     // stays zero when the tip reaches the bottom of the profile).
     std::array<SoilValues, MAXINCROWS + 1> SOILI{};
     Reals<MAXINCROWS> ZTOP{}, ZBOT{};
-    Reals<MAXINCROWS> DZINC{};   // thickness, filled by the capacity steps
+    Reals<MAXINCROWS> DZINC{};   // thickness ZBOT - ZTOP
     Reals<MAXINCROWS> SIGVTOP{}, SIGVBOT{};   // effective vertical stress, ksf / kPa
     Reals<MAXINCROWS> SIGLIMTOP{}, SIGLIMBOT{}; // the same, limited at the critical depth
-    std::array<double, MAXINCROWS + 1> ZNODE{}; // ZNODE(0) = 0, ZNODE(i) = i x DZ
     double ZCRIT = 0; // critical depth in use, ft / m
+    // Option ICRIT 1: the depth where the effective stress first exceeds 3.5 ksf (167.58 kPa), 0
+    // when it never does, ft / m. SOILSTRESS sets it from every increment, USACEMETHOD again from
+    // its sand and silt increments for the USACE end bearing.
+    double ZCRITSTRESS = 0;
     double PHISPTLAST = 0; // the most recent friction angle the blow-count chart produced
 
-    // Penetration nodes.
+    // Node depths ZPEN(k) = (k - 1) x DZ, the top of increment k, for k = 1..NINC+1, built with the
+    // increment table; the penetration nodes at which the methods report are k = 1..NPEN+1.
     Reals<MAXNODE> ZPEN{};
-    Reals<MAXNODE> ROWSOIL{}; // soil type of the increment at the node
 
     // First increment with a non-zero user-specified unit value (0: none) and whether the
     // user-specified method has run in this run.

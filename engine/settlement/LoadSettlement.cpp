@@ -94,7 +94,7 @@ void Engine::LOADTRANSFER() {
     SettlementState& T = S.SETL;
     const bool english = S.IUNIT == 1;
     const double toWorking = english ? 12.0 : 1.0;
-    T.LHEAD = (S.PSL + S.TL) * toWorking;
+    T.LHEAD = (S.PSL + S.EMBED) * toWorking;
     TZCURVES();
     buildStiffnessTable();
     QWCURVE();
@@ -113,8 +113,8 @@ void Engine::buildStiffnessTable() {
     const bool english = S.IUNIT == 1;
     if (S.ISECT < 2) {
         // Uniform pile: the section area, replaced by the tip area, replaced by the stiffness area.
-        double area = double(3.1416f) / 4.0 * (S.OD * S.OD - S.ID * S.ID);
-        if (S.TIPAREA > double(0.00001f)) area = S.TIPAREA * (english ? 144.0 : 1.0);
+        double area = double(3.1416f) / 4.0 * (S.ODTZ * S.ODTZ - S.IDTZ * S.IDTZ);
+        if (S.TIPAREAW > double(0.00001f)) area = S.TIPAREAW * (english ? 144.0 : 1.0);
         if (S.AREAK > double(0.00001f)) area = S.AREAK;
         T.NSECAE = 2;
         T.ZSECAE[1] = 0.0;
@@ -199,7 +199,7 @@ void Engine::sweepFromTip(int i) {
         double topLoad = bottomLoad, averageLoad = bottomLoad, topMove = bottomMove, midMove = bottomMove;
         for (int iteration = 1;; ++iteration) {
             // Load passed to the soil along the element: t x perimeter (pi x OD) x element length.
-            const double transfer = unitLoadTransfer(curves, guess) * double(3.1416f) * S.OD * T.HELEM;
+            const double transfer = unitLoadTransfer(curves, guess) * double(3.1416f) * S.ODTZ * T.HELEM;
             topLoad = bottomLoad + transfer;
             averageLoad = bottomLoad + transfer / 2.0;
             // Top: the bottom movement plus the shortening of the element under its average load;

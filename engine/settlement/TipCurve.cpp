@@ -24,8 +24,8 @@ size_t at(int index) { return static_cast<size_t>(index); }
 int Engine::tipSoilType() const {
     // The soil type of the first point at or below the tip, or of the deepest point.
     for (int p = 1; p <= S.NSOIL; ++p)
-        if (S.SOILPT[at(p)][soil::DEPTH] >= S.TL) return soilTypeCode(S.SOILPT[at(p)][soil::SOILTYPE]);
-    return soilTypeCode(S.SOILPT[at(S.NSOIL)][soil::SOILTYPE]);
+        if (S.SOILW[at(p)][soil::DEPTH] >= S.EMBED) return soilTypeCode(S.SOILW[at(p)][soil::SOILTYPE]);
+    return soilTypeCode(S.SOILW[at(S.NSOIL)][soil::SOILTYPE]);
 }
 
 void Engine::QWCURVE() {
@@ -38,7 +38,7 @@ void Engine::QWCURVE() {
     T.QWMOVE[1] = 0.0;
     if (S.ITZMETH != 2) {
         for (int k = 2; k <= CURVEPOINTS; ++k) {
-            T.QWMOVE[at(k)] = double(DIAMETER_W[k - 2]) * S.OD;
+            T.QWMOVE[at(k)] = double(DIAMETER_W[k - 2]) * S.ODTZ;
             T.QWLOAD[at(k)] = double(DIAMETER_Q[k - 2]) * T.QTIPMAX;
         }
     } else {
@@ -50,10 +50,10 @@ void Engine::QWCURVE() {
                 // Sand and silt: Q / Qmax = (w / wc)^n with wc = 5 % of the diameter, not limited.
                 const double phi = T.NCURVE > 0 ? T.PHICURVE[at(T.NCURVE)] : 0.0;
                 const double exponent = phi <= 31.0 ? 0.5 : phi <= 38.0 ? double(0.333f) : 0.25;
-                ratio = std::pow(w / (double(0.05f) * S.OD), exponent);
+                ratio = std::pow(w / (double(0.05f) * S.ODTZ), exponent);
             } else {
                 // Clay: Q / Qmax = 0.5 sqrt(w / (2 x 0.005 D)), reaching the maximum at w = 4 % of D.
-                ratio = std::min(1.0, 0.5 * std::sqrt(w / (2.0 * double(0.005f) * S.OD)));
+                ratio = std::min(1.0, 0.5 * std::sqrt(w / (2.0 * double(0.005f) * S.ODTZ)));
             }
             T.QWMOVE[at(k)] = w;
             T.QWLOAD[at(k)] = ratio * T.QTIPMAX;

@@ -30,7 +30,7 @@ void Engine::TZVERIFY() {
 void Engine::TZATDEPTHS() {
     SettlementState& T = S.SETL;
     const double toWorking = S.IUNIT == 1 ? 12.0 : 1.0;
-    const double deepestSoil = S.SOILPT[at(S.NSOIL)][soil::DEPTH];
+    const double deepestSoil = S.SOILW[at(S.NSOIL)][soil::DEPTH];
     T.NCURVE = S.NTZDEPTH;
     int inSoil = 0;
     for (int k = 1; k <= S.NTZDEPTH; ++k) {
@@ -42,12 +42,12 @@ void Engine::TZATDEPTHS() {
         // depth on a layer boundary belongs to the layer above. A depth with no such layer (only
         // thinner layers below it) has no soil type and is treated as outside the profile.
         int m = 1;
-        while (m < S.NSOIL && !(S.SOILPT[at(m + 1)][soil::DEPTH] - S.SOILPT[at(m)][soil::DEPTH] >= MINLAYER
-                                && depth <= S.SOILPT[at(m + 1)][soil::DEPTH]))
+        while (m < S.NSOIL && !(S.SOILW[at(m + 1)][soil::DEPTH] - S.SOILW[at(m)][soil::DEPTH] >= MINLAYER
+                                && depth <= S.SOILW[at(m + 1)][soil::DEPTH]))
             ++m;
         if (m >= S.NSOIL) continue;
-        const SoilValues& top = S.SOILPT[at(m)];
-        const SoilValues& bottom = S.SOILPT[at(m + 1)];
+        const SoilValues& top = S.SOILW[at(m)];
+        const SoilValues& bottom = S.SOILW[at(m + 1)];
         T.INSOIL[kk] = 1;
         ++inSoil;
         T.CURVETYPE[kk] = top[soil::SOILTYPE] == 1.0 && bottom[soil::SOILTYPE] == 1.0 ? 1 : 2;

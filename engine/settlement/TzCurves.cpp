@@ -47,7 +47,7 @@ double Engine::usaceSandStiffness(double phi) {
 int Engine::countLoadTransferCurves() const {
     int count = S.PSL > NOSTICKUP ? 3 : 0;
     for (int m = 1; m < S.NSOIL; ++m)
-        if (S.SOILPT[at(m + 1)][soil::DEPTH] - S.SOILPT[at(m)][soil::DEPTH] >= MINLAYER) count += 3;
+        if (S.SOILW[at(m + 1)][soil::DEPTH] - S.SOILW[at(m)][soil::DEPTH] >= MINLAYER) count += 3;
     return count;
 }
 
@@ -81,8 +81,8 @@ void Engine::TZCURVES() {
     // inside the layer (0.5 in or 0.1 m above its bottom).
     const double headOffset = S.PSL * toWorking;
     for (int m = 1; m < S.NSOIL; ++m) {
-        const SoilValues& top = S.SOILPT[at(m)];
-        const SoilValues& bottom = S.SOILPT[at(m + 1)];
+        const SoilValues& top = S.SOILW[at(m)];
+        const SoilValues& bottom = S.SOILW[at(m + 1)];
         if (bottom[soil::DEPTH] - top[soil::DEPTH] < MINLAYER) continue;
         const int type = top[soil::SOILTYPE] == 1.0 && bottom[soil::SOILTYPE] == 1.0 ? 1 : 2;
         const double bottomDepth = english ? 12.0 * bottom[soil::DEPTH] - double(0.5f) : bottom[soil::DEPTH] - double(0.1f);
@@ -90,12 +90,6 @@ void Engine::TZCURVES() {
         addCurve((top[soil::DEPTH] + bottom[soil::DEPTH]) / 2.0 * toWorking + headOffset, type,
                  (top[soil::PHI] + bottom[soil::PHI]) / 2.0);
         addCurve(bottomDepth + headOffset, type, bottom[soil::PHI]);
-    }
-
-    // The pile diameters go to working units (mm to m) for the rest of the run.
-    if (!english) {
-        S.OD /= 1000.0;
-        S.ID /= 1000.0;
     }
 
     for (int j = 1; j <= T.NCURVE; ++j) {
@@ -139,10 +133,10 @@ double Engine::UNITSIDE(double depth) const {
     if (c == last) slope = (SKINPEN[at(c)] - SKINPEN[at(c - 1)]) / h;                     // backward
     else if (SKINPEN[at(c - 1)] > double(0.00001f)) slope = (SKINPEN[at(c + 1)] - SKINPEN[at(c - 1)]) / (2.0 * h); // central
     else slope = (SKINPEN[at(c + 1)] - SKINPEN[at(c)]) / h;                                 // forward
-    // Divided by the perimeter: English kips/ft to lb/in over pi x OD in; S.I. kN/m over pi x OD m.
+    // Divided by the perimeter: English kips/ft to lb/in over pi x ODTZ in; S.I. kN/m over pi x ODTZ m.
     const double pi = double(3.1416f);
-    if (S.IUNIT == 1) return slope * 1000.0 / S.OD / 12.0 / pi;
-    return slope / S.OD / pi;
+    if (S.IUNIT == 1) return slope * 1000.0 / S.ODTZ / 12.0 / pi;
+    return slope / S.ODTZ / pi;
 }
 
 void Engine::TZSAND(int j) {
@@ -188,7 +182,7 @@ void Engine::TZCLAY(int j) {
             ratio = double(CLAY_USACE_T[k - 2]);
         } else {
             // Peak at 1 % of the diameter, softening to 0.9 of the peak.
-            z = double(CLAY_DIAMETER_Z[k - 2]) * S.OD;
+            z = double(CLAY_DIAMETER_Z[k - 2]) * S.ODTZ;
             ratio = double(CLAY_DIAMETER_T[k - 2]);
         }
         T.TZT[jj][at(k)] = ratio * T.TMAXC[jj];

@@ -22,12 +22,13 @@ protected:
         S.DZ = 1.0;
         S.NINC = 2;
         S.NPEN = 1;
-        S.OD = 12.0;
+        S.ODW = 12.0;
         S.TENSFAC = 1.0;
         for (int i = 1; i <= 3; ++i) {
             const auto row = static_cast<size_t>(i);
             S.ZTOP[row] = i - 1.0;
             S.ZBOT[row] = i;
+            S.DZINC[row] = 1.0;
             S.SOILI[row][RFSIDE] = 1.0;
             S.SOILI[row][FMAX] = NOLIMIT;
             S.SOILI[row][QMAX] = NOLIMIT;

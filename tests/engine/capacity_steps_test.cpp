@@ -22,11 +22,11 @@ protected:
         S.DZ = 1.0;
         S.NINC = 20;
         S.NPEN = 14;
-        S.OD = 12.0;
-        S.ID = 10.0;
-        S.EID = 10.0;
-        S.ESL = 100.0; // no enhanced end section: the end section is the whole pile
-        S.TL = 14.0;
+        S.ODW = 12.0;
+        S.IDW = 10.0;
+        S.EIDW = 10.0;
+        S.ESLW = 100.0; // no enhanced end section: the end section is the whole pile
+        S.EMBED = 14.0;
         S.TENSFAC = 1.0;
         S.ZWATER = 99999.0;
         S.IPILE = 1;
@@ -34,6 +34,7 @@ protected:
             const auto row = static_cast<size_t>(i);
             S.ZTOP[row] = i - 1.0;
             S.ZBOT[row] = i;
+            S.DZINC[row] = 1.0;
             S.SOILI[row][SOILTYPE] = 1.0;
             S.SOILI[row][FMAX] = NOLIMIT;
             S.SOILI[row][QMAX] = NOLIMIT;
@@ -132,14 +133,14 @@ TEST_F(IncrementTable, ForcedPlugConditionsAndClosedTip) {
 
 TEST_F(IncrementTable, OnlyThePlugFrictionAlongTheEnhancedEndSectionCounts) {
     linearBearingAndInnerFriction();
-    S.ESL = 2.0;
+    S.ESLW = 2.0;
     runTipSteps();
     // 12 ft: QANN(12) + PLUGF(12) - PLUGF(10) = 2.399826 x 12 + 0.654498 (144 - 100) = 57.5958,
     // below the full section 94.2477, so the plug governs.
     EXPECT_NEAR(tip(13), annulusPerFoot * 12 + plugPerSquareFoot * (144.0 - 100.0), 2e-5);
     EXPECT_EQ(flag(13), 2);
     // A closed enhanced end section (EID 0) is never marked as plug-controlled.
-    S.EID = 0.0;
+    S.EIDW = 0.0;
     runTipSteps();
     EXPECT_EQ(flag(13), 1);
 }
@@ -191,7 +192,7 @@ TEST_F(IncrementTable, TipDiameterOfATaperedPileAndAGivenTipArea) {
 
     // A given tip area of 0.5 ft^2 replaces the section for the annulus and the full section.
     S.TAPER = 0.0;
-    S.TIPAREA = 0.5;
+    S.TIPAREAW = 0.5;
     runTipSteps();
     EXPECT_NEAR(tip(11), 0.5 * 10.0, 1e-12);
     EXPECT_NEAR(S.CAP.QANN[11].bottom, 0.5 * 10.0, 1e-12);
@@ -235,9 +236,9 @@ TEST_F(IncrementTable, SelfWeightUnderTensionAboveAndBelowTheWater) {
 TEST_F(IncrementTable, SelfWeightInSIUnits) {
     S.IUNIT = 2;
     S.ILOAD = 1;
-    S.OD = 500.0;
-    S.ID = 400.0;
-    S.EID = 400.0;
+    S.ODW = 500.0;
+    S.IDW = 400.0;
+    S.EIDW = 400.0;
     S.ZWATER = 3.0;
     runTipSteps();
     // Annulus 0.7853975 (500^2 - 400^2) / 10^6 = 0.07068578 m^2; steel 76.97263, water 9.8 kN/m^3.

@@ -49,11 +49,11 @@ TEST_F(FhwaMethod, DisplacedVolumeBySectionAndTipFlag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         S.IUNIT = c.unit;
-        S.OD = c.od;
-        S.ID = c.id;
-        S.EID = c.id;
-        S.ESL = 40.0;
-        S.TIPAREA = c.tipArea;
+        S.ODW = c.od;
+        S.IDW = c.id;
+        S.EIDW = c.id;
+        S.ESLW = 40.0;
+        S.TIPAREAW = c.tipArea;
         S.TAPER = c.taper;
         S.IPILE = c.pileType;
         S.ZBOT[20] = 20.0;
@@ -79,7 +79,7 @@ TEST_F(FhwaMethod, SandFrictionInterpolatesKDeltaByFrictionAngle) {
         SCOPED_TRACE(c.why);
         reset(c.unit);
         S.IPILE = 6;
-        S.TIPAREA = c.unit == 1 ? 1.0 : double(0.0929f); // 1 ft^2 either way
+        S.TIPAREAW = c.unit == 1 ? 1.0 : double(0.0929f); // 1 ft^2 either way
         addLayer(0, 30, 1.0, {{PHI, c.phi}});
         build(20);
         engine->FHWAMETHOD();
@@ -98,7 +98,7 @@ TEST_F(FhwaMethod, TaperedSandFrictionReadsTheChartsAtTheTaperAndTheShrinkingSec
     // V is the section at the increment bottom, 3.14159 / 4 x (14/12 - 2 z tan(0.5 x 0.01745))^2;
     // f = K-delta30(w 0.5, V) x sigma'v x sin(delta + 0.5) x CF / cos(0.5).
     S.IPILE = 2;
-    S.OD = 14.0;
+    S.ODW = 14.0;
     S.TAPER = 0.5;
     addLayer(0, 45, 1.0, {{PHI, 30.0}});
     build(40);
@@ -172,7 +172,7 @@ TEST_F(FhwaMethod, TaperedPerimeterShrinksWithDepth) {
     // (alpha 1.0 at every L/D): f = 0.5 ksf. The step to the node at 20 ft adds
     // f x 3.14159 x (14/12 - 2 x 20 x tan(0.5 x 0.01745)) x 1 ft = 0.5 x 2.5687 kips.
     S.IPILE = 2;
-    S.OD = 14.0;
+    S.ODW = 14.0;
     S.TAPER = 0.5;
     addLayer(0, 45, 2.0, {{SU, 0.5}, {IADH, 1}});
     build(40);

@@ -25,7 +25,7 @@ protected:
         S.IUNIT = unit;
         S.DZ = 1.0;
         S.TENSFAC = 1.0;
-        S.OD = unit == 1 ? 12.0 : 304.8;
+        S.ODW = unit == 1 ? 12.0 : 304.8;
         S.IPILE = 1;
         S.ICLOSED = 1;
         S.NPRINT = 1;
@@ -48,14 +48,13 @@ protected:
 
     // Builds increments and stresses and the penetration nodes down to the embedded length.
     void build(double embeddedLength) {
-        S.TL = embeddedLength;
-        if (S.ESL < 1e-5) {
-            S.ESL = S.TL - 1e-7;
-            S.EID = S.ID;
+        S.EMBED = embeddedLength;
+        if (S.ESLW < 1e-5) {
+            S.ESLW = S.EMBED - 1e-7;
+            S.EIDW = S.IDW;
         }
         test::buildIncrements(*engine);
-        S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
-        engine->setPenetrationNodes();
+        S.NPEN = static_cast<int32_t>(S.EMBED / S.DZ + 1e-6);
     }
 
     const EndValues& at(const IncrementPairs& table, int i) const { return table[static_cast<size_t>(i)]; }

@@ -44,7 +44,7 @@ protected:
         S.IUNIT = 1;
         S.DZ = 1.0;
         S.TENSFAC = 1.0;
-        S.OD = 12.0;
+        S.ODW = 12.0;
         S.EMOD = 29.0e6;
         S.NPEN = 10;
     }
@@ -59,7 +59,6 @@ protected:
         S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
         engine->SOILINC();
         engine->SOILSTRESS();
-        for (size_t i = 1; i <= static_cast<size_t>(S.NINC); ++i) S.DZINC[i] = S.ZBOT[i] - S.ZTOP[i];
         engine->LAMBDAMETHOD();
     }
 
@@ -130,7 +129,7 @@ TEST_F(LambdaProfile, ClayWithoutLimitsFollowsTheLambdaTotalAtEveryNode) {
 
 TEST_F(LambdaProfile, SiUnitsUseMillimetresAndTheReferenceDisplacementOf2_54mm) {
     S.IUNIT = 2;
-    S.OD = 300.0;
+    S.ODW = 300.0;
     S.EMOD = 2.0e8;
     addLayer(0.0, 30.0, clay(8.0, 50.0)); // 8 kPa per m, Su 50 kPa
     runLambda();
@@ -281,7 +280,7 @@ TEST_F(LambdaProfile, TipNodeAtTheBottomOfTheIncrementTableKeepsTheDeepestLimitA
 TEST_F(LambdaProfile, GivenTipAreaSetsTheAxialStiffness) {
     // A 0.5 ft^2 section (72 in^2) instead of the solid 12 in circle (113.1 in^2): Pi grows by
     // 113.1 / 72, so at L = 10 ft Pi = 0.011494 x (pi/4 x 144) / 72 = 0.018054.
-    S.TIPAREA = 0.5;
+    S.TIPAREAW = 0.5;
     addLayer(0.0, 30.0, clay(100.0, 1.0));
     runLambda();
     const double Pi = 4.0 * 100.0 * 1.0 * 1000.0 / (29.0e6 * 12.0 * 0.1) * (PI / 4.0 * 144.0) / 72.0;

@@ -31,10 +31,10 @@ protected:
         S.DZ = 1.0;
         S.TENSFAC = 1.0;
         S.IOFFSH = 1;
-        S.OD = 48.0;
-        S.EID = 46.0;
-        S.ID = 46.0;
-        S.TL = 10.0; // embedded length
+        S.ODW = 48.0;
+        S.EIDW = 46.0;
+        S.IDW = 46.0;
+        S.EMBED = 10.0; // embedded length
     }
 
     // Adds a layer: its top and bottom points with the same values except the depth.
@@ -47,9 +47,7 @@ protected:
     // Increments, stresses and penetration nodes as a pass sets them up before the methods.
     void buildProfile() {
         test::buildIncrements(*engine);
-        S.NPEN = static_cast<int32_t>(S.TL / S.DZ + 1e-6);
-        engine->setPenetrationNodes();
-        for (int i = 1; i <= S.NINC; ++i) S.DZINC[static_cast<size_t>(i)] = S.DZ;
+        S.NPEN = static_cast<int32_t>(S.EMBED / S.DZ + 1e-6);
     }
 
     std::unique_ptr<Engine> engine;
@@ -145,7 +143,7 @@ TEST_F(OffshoreProfile, SandEndBearingBranchesAndTheUsersLimit) {
 TEST_F(OffshoreProfile, NgiEndBearingUsesTheStressAtTopAndBottom) {
     addLayer(0.0, 20.0, sand(200000.0));
     buildProfile();
-    S.EID = 0.0; // closed-ended
+    S.EIDW = 0.0; // closed-ended
     engine->QUNITSTEP_NGI();
     // Increment 1: zero stress at its top gives no bearing. Bottom stress 0.1 ksf:
     // Dr = 0.4 ln(200 / (22 sqrt(0.1 x 2.1168))) = 0.4 ln(19.7591) = 1.193446,
@@ -167,7 +165,7 @@ TEST_F(OffshoreProfile, ClayEndBearingIsConeBasedForIcpFugroAndUwaOnly) {
     S.IPLUG = 0;
     engine->QUNITSTEP();
     EXPECT_NEAR(S.CAP.QINC[3].top, 9.0, 1e-12); // plug left to the program: 9 su
-    S.EID = 0.0;
+    S.EIDW = 0.0;
     S.IMETH = 8;
     engine->QUNITSTEP();
     EXPECT_NEAR(S.CAP.QINC[3].top, 16.0, 1e-5); // closed, undrained: 0.8 qc
@@ -260,8 +258,8 @@ TEST_F(OffshoreProfile, IcpFullSectionForceIsAtLeastTheAnnulusForceFromTheCone) 
 
 TEST_F(OffshoreProfile, SandFrictionInSIUnitsUsesMillimetresAndKilopascals) {
     S.IUNIT = 2;
-    S.OD = 1000.0; // mm
-    S.EID = 960.0;
+    S.ODW = 1000.0; // mm
+    S.EIDW = 960.0;
     SoilValues dense = sand(10000.0); // kPa
     dense[GAMMA] = 10.0;              // kN/m^3
     addLayer(0.0, 20.0, dense);

@@ -92,7 +92,7 @@ void checkPlotFile(EngineRun& run) {
         for (size_t s = 0; s < elements.size(); ++s) {
             const double depth = S.SETL.LHEAD - (static_cast<double>(s) + 0.5) * elementLength;
             const double w = elements[s].movement;
-            const double shaft = 3.1416 * S.OD * elementLength / toLoad;
+            const double shaft = 3.1416 * S.ODTZ * elementLength / toLoad;
             const double t[] = {tAtDepth(S, depth, w - tolerance), tAtDepth(S, depth, w), tAtDepth(S, depth, w + tolerance)};
             lowest += std::min({t[0], t[1], t[2]}) * shaft;
             highest += std::max({t[0], t[1], t[2]}) * shaft;

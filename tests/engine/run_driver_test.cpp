@@ -398,31 +398,65 @@ TEST(RunDriver, InputConversions) {
     EngineRun run;
     ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
     const RunState& S = run.engine->S;
-    EXPECT_NEAR(S.OD, 37.6992 / double(3.1416f), 1e-12);
-    EXPECT_EQ(S.ID, 0.0);
-    EXPECT_DOUBLE_EQ(S.TIPAREA, 1.0);
+    EXPECT_NEAR(S.ODW, 37.6992 / double(3.1416f), 1e-12);
+    EXPECT_EQ(S.IDW, 0.0);
+    EXPECT_DOUBLE_EQ(S.TIPAREAW, 1.0);
     EXPECT_DOUBLE_EQ(S.ZWATER, 30.0);
-    EXPECT_DOUBLE_EQ(S.ESL, 20.0 - 1e-7);
-    EXPECT_DOUBLE_EQ(S.SOILPT[1][soil::FMAX], 1.7);
-    EXPECT_DOUBLE_EQ(S.SOILPT[1][soil::YSR], 10.0); // sand blow count moved out of SUR
-    EXPECT_EQ(S.SOILPT[1][soil::SUR], 0.0);
-    EXPECT_EQ(S.SOILPT[2][soil::FMAX], NOLIMIT);
+    EXPECT_DOUBLE_EQ(S.ESLW, 20.0 - 1e-7);
+    // The fields of the data file keep the values read.
+    EXPECT_EQ(S.OD, 0.0);
+    EXPECT_DOUBLE_EQ(S.TIPAREA, 144.0);
+    EXPECT_EQ(S.ESL, 0.0);
+    EXPECT_DOUBLE_EQ(S.SOILPT[2][soil::SUR], 10.0);
+    EXPECT_DOUBLE_EQ(S.SOILW[1][soil::FMAX], 1.7);
+    EXPECT_DOUBLE_EQ(S.SOILW[1][soil::YSR], 10.0); // sand blow count moved out of SUR
+    EXPECT_EQ(S.SOILW[1][soil::SUR], 0.0);
+    EXPECT_EQ(S.SOILW[2][soil::FMAX], NOLIMIT);
     EXPECT_EQ(S.NOFLIM[2], 1);
     EXPECT_EQ(S.NOQLIM[2], 1);
     EXPECT_EQ(S.NOFLIM[1], 0);
-    EXPECT_DOUBLE_EQ(S.TL, 20.0); // embedded length after the echo
+    EXPECT_DOUBLE_EQ(S.TL, 20.0);
+}
+
+TEST(RunDriver, ThinLayerMovesTheWorkingDepthsButTheEchoShowsTheDepthsRead) {
+    // Sand 0-10 ft, a 0.3 ft sand layer 10-10.3 ft and sand 10.3-30 ft with DZ 1 ft: the thin layer
+    // is less than half an increment thick, so its bottom point and the top point below it move up
+    // to 10 ft for the computation, while the echo lists the depths of the data file.
+    ProjectLines project = smallEnglishProject();
+    project[controlLine] = "1 1 6 1 ";
+    const std::string lineA = " 1 0.8 120 30 20 ";
+    const std::string lineB = project[topLineB];
+    std::vector<std::string> soil;
+    for (const char* depth : {"0.0", "10", "10", "10.3", "10.3", "30"}) {
+        soil.push_back(depth + lineA);
+        soil.push_back(lineB);
+    }
+    project.erase(project.begin() + topLineA, project.begin() + bottomLineB + 1);
+    project.insert(project.begin() + topLineA, soil.begin(), soil.end());
+    EngineRun run;
+    ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
+    const RunState& S = run.engine->S;
+    const double read[] = {0.0, 10.0, 10.0, 10.3, 10.3, 30.0};
+    const double working[] = {0.0, 10.0, 10.0, 10.0, 10.0, 30.0};
+    for (size_t p = 1; p <= 6; ++p) {
+        EXPECT_DOUBLE_EQ(S.SOILPT[p][soil::DEPTH], read[p - 1]) << "point " << p;
+        EXPECT_DOUBLE_EQ(S.SOILW[p][soil::DEPTH], working[p - 1]) << "point " << p;
+    }
+    const std::string thinBottom = "            10.30   SAND      0.80       120.00        30.00     20.00";
+    const std::vector<std::string> report = run.reportLines();
+    EXPECT_EQ(std::count(report.begin(), report.end(), thinBottom), 2); // points 4 and 5
 }
 
 TEST(RunDriver, SoilPointColumnsByUnitSystemAndOffshoreSwitch) {
     // One clay layer with every line-B value set: FMAX 2000, QMAX 90000, SU 1500, SUR 700,
-    // YSR 1.5, PI 25, QC 3000, FUSER 1200, QUSER 40000. English runs hold the stresses in
-    // kip/ft^2 (value / 1000) and reuse the PI and QC columns for FUSER / 1000 and QUSER / 1000
-    // until the echo of an offshore run restores them; S.I. runs keep every value as read.
-    struct Case { const char* why; int iunit; int ioffsh; double fmax, qmax, su, sur, pi, qc; };
+    // YSR 1.5, PI 25, QC 3000, FUSER 1200, QUSER 40000. The points as read keep every value;
+    // the working points of English runs hold the stresses in kip/ft^2 (value / 1000) and, without
+    // the offshore switch, QUSER / 1000 in the QC column; S.I. runs work with the values as read.
+    struct Case { const char* why; int iunit; int ioffsh; double fmax, qmax, su, sur, qc; };
     const Case cases[] = {
-        {"English", 1, 0, 2.0, 90.0, 1.5, 0.7, 1.2, 40.0},
-        {"English, offshore switch on", 1, 1, 2.0, 90.0, 1.5, 0.7, 25.0, 3000.0},
-        {"S.I.", 2, 0, 2000.0, 90000.0, 1500.0, 700.0, 25.0, 3000.0},
+        {"English", 1, 0, 2.0, 90.0, 1.5, 0.7, 40.0},
+        {"English, offshore switch on", 1, 1, 2.0, 90.0, 1.5, 0.7, 3000.0},
+        {"S.I.", 2, 0, 2000.0, 90000.0, 1500.0, 700.0, 3000.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -435,18 +469,20 @@ TEST(RunDriver, SoilPointColumnsByUnitSystemAndOffshoreSwitch) {
         project[bottomLineB] = project[topLineB];
         EngineRun run;
         ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
-        const SoilValues& point = run.engine->S.SOILPT[2];
+        const SoilValues& point = run.engine->S.SOILW[2];
         EXPECT_DOUBLE_EQ(point[soil::FMAX], c.fmax);
         EXPECT_DOUBLE_EQ(point[soil::QMAX], c.qmax);
         EXPECT_DOUBLE_EQ(point[soil::SU], c.su);
         EXPECT_DOUBLE_EQ(point[soil::SUR], c.sur);
         EXPECT_DOUBLE_EQ(point[soil::YSR], 1.5);
-        EXPECT_DOUBLE_EQ(point[soil::PI], c.pi);
+        EXPECT_DOUBLE_EQ(point[soil::PI], 25.0);
         EXPECT_DOUBLE_EQ(point[soil::QC], c.qc);
         EXPECT_DOUBLE_EQ(point[soil::FUSER], 1200.0);
         EXPECT_DOUBLE_EQ(point[soil::QUSER], 40000.0);
-        EXPECT_DOUBLE_EQ(run.engine->S.PIPT[2], 25.0);
-        EXPECT_DOUBLE_EQ(run.engine->S.QCPT[2], 3000.0);
+        const SoilValues& asRead = run.engine->S.SOILPT[2];
+        const double lineB[] = {2000, 90000, 1500, 700, 1.5, 25, 3000, 1200, 40000};
+        for (int column = soil::FMAX; column <= soil::QUSER; ++column)
+            EXPECT_DOUBLE_EQ(asRead[static_cast<size_t>(column)], lineB[column - soil::FMAX]) << "column " << column;
     }
 }
 
@@ -460,6 +496,11 @@ TEST(RunDriver, SiExampleTipOfApiAgainstHandCalculation) {
     ASSERT_EQ(run.runExample("closed_pile_layered_si"), 0) << run.engine->stopReason;
     const RunState& S = run.engine->S;
     ASSERT_EQ(S.NPEN, 50); // 25 m / 0.5 m
+    // The pile data keep the data file's values; the working values have fields of their own.
+    EXPECT_DOUBLE_EQ(S.TL, 26.0);
+    EXPECT_DOUBLE_EQ(S.EMBED, 25.0);
+    EXPECT_DOUBLE_EQ(S.OD, 406.0); // mm
+    EXPECT_DOUBLE_EQ(S.ODTZ, 0.406); // m, the length unit of the load transfer
     const auto api = static_cast<size_t>(imeth::API);
     const double tip = 9600.0 * 0.7853975 * 0.406 * 0.406; // 1242.83 kN
     EXPECT_NEAR(S.CAP.TIP[api][51], tip, 1e-3);

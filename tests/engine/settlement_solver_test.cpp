@@ -29,7 +29,7 @@ protected:
         std::vector<double> skin;
         for (int k = 0; k <= 20; ++k) skin.push_back(2.0 * k);
         setNodes(1.0, skin, std::vector<double>(21, 50.0));
-        S.OD = 12;
+        S.ODTZ = 12;
         S.NROWS = 1;
     }
     double sectionStiffness() const { return pi / 4 * 144 * 29000000.0; }
@@ -37,8 +37,8 @@ protected:
 
 TEST_F(LoadTransferState, AxialStiffnessTable) {
     S.SETL.LHEAD = 240.0;
-    S.OD = 12;
-    S.ID = 11;
+    S.ODTZ = 12;
+    S.IDTZ = 11;
     const double e = S.EMOD;
     struct Case { const char* why; double tipArea_ft2; double areaK_in2; int isect; double depth; double expected; };
     const Case cases[] = {
@@ -56,7 +56,7 @@ TEST_F(LoadTransferState, AxialStiffnessTable) {
     S.SECAREA[2] = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        S.TIPAREA = c.tipArea_ft2;
+        S.TIPAREAW = c.tipArea_ft2;
         S.AREAK = c.areaK_in2;
         S.ISECT = c.isect;
         engine->buildStiffnessTable();
@@ -78,7 +78,7 @@ TEST_F(LoadTransferState, ElementCountFollowsThePrintedCapacityRows) {
         S.NSOIL = 0;
         addLayer(0, c.nodes + 5.0, 2);
         setNodes(1.0, std::vector<double>(static_cast<size_t>(c.nodes), 0.0));
-        S.OD = 12;
+        S.ODTZ = 12;
         S.NPRINT = c.nprint;
         engine->countPrintedRows();
         engine->LOADTRANSFER();
@@ -92,7 +92,7 @@ TEST_F(LoadTransferState, ElementMidDepthsRunFromTheTipUpInFeet) {
     addLayer(0, 60, 2);
     setNodes(5.0, std::vector<double>(10, 0.0));
     S.PSL = 5;
-    S.OD = 12;
+    S.ODTZ = 12;
     S.NROWS = 10;
     engine->LOADTRANSFER();
     EXPECT_DOUBLE_EQ(S.SETL.LHEAD, 600.0);
@@ -147,7 +147,7 @@ TEST_F(UniformSandPile, ZeroFrictionLengthIsMeasuredFromTheHead) {
 
 TEST_F(UniformSandPile, TipLoadFollowsTheTipCurveAndStaysFlatBeyondIt) {
     // A 6 in pile: the tip curve ends at 0.2 x 6 = 1.2 in, below the largest tip movement of 2 in.
-    S.OD = 6;
+    S.ODTZ = 6;
     engine->LOADTRANSFER();
     EXPECT_NEAR(S.SETL.TIPLOAD[9], 50000.0, 1e-6);
     // 0.0001 in lies on the first segment, 0 to (0.0005 x 6 in, 0.0625 x 50000 lb).

@@ -18,7 +18,7 @@ protected:
         S.IUNIT = 1;
         S.DZ = 1.0;
         S.TENSFAC = 1.0;
-        S.OD = 24.0;
+        S.ODW = 24.0;
     }
 
     // Adds a layer: its top and bottom points with the same values except the depth.
@@ -54,7 +54,9 @@ TEST_F(SoilProfile, IncrementCountUsesTheRoundingGuard) {
     EXPECT_EQ(S.NINC, 20);
     EXPECT_DOUBLE_EQ(S.ZTOP[20], 9.5);
     EXPECT_DOUBLE_EQ(S.ZBOT[20], 10.0);
-    EXPECT_DOUBLE_EQ(S.ZNODE[20], 10.0);
+    EXPECT_DOUBLE_EQ(S.DZINC[20], 0.5);
+    EXPECT_DOUBLE_EQ(S.ZPEN[1], 0.0);  // node depths down to the bottom of the last increment
+    EXPECT_DOUBLE_EQ(S.ZPEN[21], 10.0);
 }
 
 TEST_F(SoilProfile, ThinLayersCollapseOrWiden) {
@@ -74,7 +76,7 @@ TEST_F(SoilProfile, ThinLayersCollapseOrWiden) {
         }
         engine->adjustThinLayers();
         for (size_t p = 0; p < c.adjustedDepths.size(); ++p)
-            EXPECT_NEAR(S.SOILPT[p + 1][DEPTH], c.adjustedDepths[p], 1e-12) << "point " << p + 1;
+            EXPECT_NEAR(S.SOILW[p + 1][DEPTH], c.adjustedDepths[p], 1e-12) << "point " << p + 1;
     }
 }
 
@@ -91,7 +93,7 @@ TEST_F(SoilProfile, UpperLayerPropertiesHoldDownToTheIncrementBoundary) {
 TEST_F(SoilProfile, ValuesAreInterpolatedAtMidDepth) {
     SoilValues top = sand(120, 30);
     addLayer(0.0, 10.0, 1.0, top);
-    S.SOILPT[2][PHI] = 40.0;
+    S.SOILW[2][PHI] = 40.0;
     addLayer(10.0, 20.0, 1.0, sand(120, 40));
     buildProfile();
     for (int i = 1; i <= 10; ++i) {
@@ -118,7 +120,7 @@ TEST_F(SoilProfile, UserUnitValuesScaledByTensionFactorInEnglishOnly) {
 TEST_F(SoilProfile, EffectiveStressAccumulates) {
     addLayer(0.0, 4.0, 1.0, sand(120, 30));
     addLayer(4.0, 8.0, 2.0, {});
-    S.SOILPT[3][GAMMA] = S.SOILPT[4][GAMMA] = 50.0;
+    S.SOILW[3][GAMMA] = S.SOILW[4][GAMMA] = 50.0;
     buildProfile();
     EXPECT_DOUBLE_EQ(S.SIGVBOT[1], 0.12);
     EXPECT_NEAR(S.SIGVBOT[4], 0.48, 1e-12);
@@ -162,7 +164,7 @@ TEST_F(SoilProfile, FrictionAngleFromBlowCountAndStrengthFromCone) {
     addLayer(0.0, 10.0, 1.0, sand(144, 0.0, 15)); // 144 lb/ft^3: 1 lb/in^2 per foot
     SoilValues clay{};
     clay[GAMMA] = 144.0;
-    clay[QC] = 30.0; // English runs hold QC in lb/ft^2 scaled by 1000 on reading
+    clay[QC] = 30.0; // working cone resistance, lb/ft^2
     addLayer(10.0, 20.0, 2.0, clay);
     buildProfile();
     // Increment 1: stress 1 psi at its bottom, N 15: 42 - (1/20)(42 - 34).
@@ -172,7 +174,7 @@ TEST_F(SoilProfile, FrictionAngleFromBlowCountAndStrengthFromCone) {
 
 TEST_F(SoilProfile, SIRunChartStressStrengthAndCriticalDepth) {
     S.IUNIT = 2;
-    S.OD = 610.0;
+    S.ODW = 610.0;
     addLayer(0.0, 10.0, 1.0, sand(6.8948, 0.0, 15)); // 6.8948 kN/m^3: 1 lb/in^2 per metre
     SoilValues clay{};
     clay[GAMMA] = 10.0;
@@ -205,7 +207,7 @@ TEST_F(SoilProfile, CriticalDepthByStressAndByUser) {
     addLayer(0.0, 40.0, 1.0, sand(96, 34));
     S.ICRIT = 1; // 0.096 ksf per foot: 3.5 ksf is first exceeded at the bottom of increment 37
     buildProfile();
-    EXPECT_DOUBLE_EQ(S.CRITDEPTH, 37.0);
+    EXPECT_DOUBLE_EQ(S.ZCRITSTRESS, 37.0);
     EXPECT_NEAR(S.SIGLIMBOT[40], 37 * 0.096, 1e-9);
     EXPECT_NEAR(S.SIGLIMBOT[36], 36 * 0.096, 1e-9);
 
@@ -221,13 +223,13 @@ TEST_F(SoilProfile, ShortPileBelowTheStressThresholdIsNotLimited) {
     addLayer(0.0, 20.0, 1.0, sand(120, 34));
     S.ICRIT = 1;
     buildProfile();
-    EXPECT_EQ(S.CRITDEPTH, 0.0);
+    EXPECT_EQ(S.ZCRITSTRESS, 0.0);
     EXPECT_NEAR(S.SIGLIMBOT[20], S.SIGVBOT[20], 1e-12);
 }
 
 TEST_F(SoilProfile, ProfileWithoutSandIsNotLimited) {
     addLayer(0.0, 20.0, 2.0, {});
-    S.SOILPT[1][GAMMA] = S.SOILPT[2][GAMMA] = 110.0;
+    S.SOILW[1][GAMMA] = S.SOILW[2][GAMMA] = 110.0;
     S.ICRIT = 0;
     buildProfile();
     EXPECT_NEAR(S.SIGLIMBOT[20], S.SIGVBOT[20], 1e-12);

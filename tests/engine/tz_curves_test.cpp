@@ -28,7 +28,7 @@ TEST_F(LoadTransferState, CurvesSitAtTopMiddleAndBottomOfEveryLayerMeasuredFromT
     addLayer(20, 20.1, 1, 30, 30);
     addLayer(20.1, 30, 1, 36, 36);
     setNodes(1.0, std::vector<double>(31, 0.0));
-    S.OD = 12;
+    S.ODTZ = 12;
     engine->TZCURVES();
     expectNear(curveDepths(S), {0, 60, 119.5, 120, 180, 239.5, 20.1 * 12, (20.1 + 30) / 2 * 12, 359.5}, 1e-5);
     const int types[] = {1, 1, 1, 2, 2, 2, 1, 1, 1};
@@ -44,9 +44,9 @@ TEST_F(LoadTransferState, CurvesSitAtTopMiddleAndBottomOfEveryLayerMeasuredFromT
 TEST_F(LoadTransferState, MixedAndSiltLayersGetClayTypeCurves) {
     addLayer(0, 5, 1);
     addLayer(5, 10, 3); // silt
-    S.SOILPT[4][soil::SOILTYPE] = 1; // the bottom point of the silt layer is sand: a mixed pair
+    S.SOILW[4][soil::SOILTYPE] = 1; // the bottom point of the silt layer is sand: a mixed pair
     setNodes(1.0, std::vector<double>(11, 0.0));
-    S.OD = 12;
+    S.ODTZ = 12;
     engine->TZCURVES();
     ASSERT_EQ(S.SETL.NCURVE, 6);
     for (int j = 4; j <= 6; ++j) EXPECT_EQ(S.SETL.CURVETYPE[static_cast<size_t>(j)], 2);
@@ -56,7 +56,7 @@ TEST_F(LoadTransferState, StickUpAddsThreeEmptyCurvesThatStayOutOfThePlotFile) {
     // PSL 5 ft: 0, 30 and 59.9 in below the head, then the layer 0-10 ft shifted by 60 in.
     addLayer(0, 10, 2);
     S.PSL = 5;
-    S.OD = 12;
+    S.ODTZ = 12;
     // Cumulative skin friction z^2 kips (z in ft): the central slope about node z+1 is 2(z+1).
     std::vector<double> skin;
     for (int k = 0; k <= 10; ++k) skin.push_back(k * k);
@@ -85,18 +85,16 @@ TEST_F(LoadTransferState, StickUpAddsThreeEmptyCurvesThatStayOutOfThePlotFile) {
     EXPECT_EQ(plot[1], "            4         10      0.0000E+00");
 }
 
-TEST_F(LoadTransferState, SiCurvesUseMetresAndConvertTheDiameter) {
+TEST_F(LoadTransferState, SiCurvesUseMetres) {
     addLayer(0, 3, 1, 30, 30);
     addLayer(3, 6, 2);
     setNodes(0.5, std::vector<double>(13, 0.0));
     S.IUNIT = 2;
-    S.OD = 500;
-    S.ID = 480;
+    S.ODTZ = 0.5;
+    S.IDTZ = 0.48;
     engine->TZCURVES();
     // The layer 3-6 m: 3, 4.5 and 6 - 0.1 m.
     expectNear(curveDepths(S), {0, 1.5, 2.9, 3, 4.5, 5.9}, 1e-6);
-    EXPECT_DOUBLE_EQ(S.OD, 0.5);
-    EXPECT_DOUBLE_EQ(S.ID, 0.48);
     const auto report = reportLines();
     EXPECT_EQ(report[1], "           NO.      POINTS        M.               KPA             M. ");
 }
@@ -107,7 +105,7 @@ TEST_F(LoadTransferState, SiStickUpCurvesAtHeadMiddleAndJustAboveTheGround) {
     setNodes(0.5, std::vector<double>(7, 0.0));
     S.IUNIT = 2;
     S.PSL = 2;
-    S.OD = 500;
+    S.ODTZ = 0.5;
     engine->TZCURVES();
     expectNear(curveDepths(S), {0, 1, 1.9, 2, 3.5, 4.9}, 1e-6);
     const auto plot = plotLines();
@@ -119,7 +117,7 @@ TEST_F(LoadTransferState, FortyLayersWithStickUpHaveTheirCurves) {
     // The most the data file allows: 40 layers of 1 ft under a 2 ft stick-up, 3 x 40 + 3 curves.
     for (int layer = 0; layer < 40; ++layer) addLayer(layer, layer + 1, 1);
     setNodes(1.0, std::vector<double>(21, 0.0));
-    S.OD = 12;
+    S.ODTZ = 12;
     S.PSL = 2;
     EXPECT_EQ(engine->countLoadTransferCurves(), 123);
     ASSERT_NO_THROW(engine->TZCURVES());
@@ -131,7 +129,7 @@ TEST_F(LoadTransferState, SoilPointsWithGapsBeyondTheCurveStorageStopTheRun) {
     // 40 layers of 1 ft with 1 ft gaps: 79 intervals of three curves each, beyond the 123 held.
     for (int layer = 0; layer < 40; ++layer) addLayer(2 * layer, 2 * layer + 1, 1);
     setNodes(1.0, std::vector<double>(21, 0.0));
-    S.OD = 12;
+    S.ODTZ = 12;
     EXPECT_EQ(engine->countLoadTransferCurves(), 237);
     EXPECT_THROW(engine->TZCURVES(), RunStop);
 }
@@ -143,7 +141,7 @@ TEST_F(LoadTransferState, UnitSideAtALayerBoundaryIgnoresTheRoundingOfTheStickUp
     for (int k = 0; k <= 30; ++k) skin.push_back(k <= 15 ? k : 15 + 3.0 * (k - 15));
     setNodes(0.5, skin);
     S.IUNIT = 2;
-    S.OD = 0.5; // m, as the curves use it
+    S.ODTZ = 0.5; // m, as the curves use it
     const double roundedDepth = (7.5 + 3.2) - 3.2;
     ASSERT_LT(roundedDepth, 7.5);
     // Node 7.5 m, central slope over the node below: (21 - 15) kN / 1 m over pi x 0.5 m.
@@ -167,7 +165,7 @@ TEST_F(LoadTransferState, UnitSideIsTheSlopeOfTheSkinFrictionOverThePerimeter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         S.IUNIT = c.unit;
-        S.OD = c.od;
+        S.ODTZ = c.od;
         EXPECT_NEAR(engine->UNITSIDE(c.depth), c.expected, 1e-9);
     }
 }
@@ -234,7 +232,7 @@ TEST_F(LoadTransferState, ClayCurvesPeakAndSoften) {
         SCOPED_TRACE(c.why);
         S.IUNIT = c.unit;
         S.ITZMETH = c.method;
-        S.OD = c.od;
+        S.ODTZ = c.od;
         engine->TZCLAY(1);
         EXPECT_EQ(S.SETL.TZT[1][1], 0.0);
         EXPECT_NEAR(S.SETL.TZT[1][static_cast<size_t>(c.point)], c.t, 1e-6);
@@ -261,7 +259,7 @@ TEST_F(LoadTransferState, TipCurves) {
         addLayer(0, 10, 2);
         addLayer(10, 40, c.tipSoil);
         setNodes(1.0, std::vector<double>(21, 0.0), std::vector<double>(21, 50.0));
-        S.OD = 12;
+        S.ODTZ = 12;
         S.ITZMETH = c.method;
         S.SETL.NCURVE = 2;
         S.SETL.PHICURVE[2] = c.phiDeepest;
@@ -276,7 +274,7 @@ TEST_F(LoadTransferState, TipCurves) {
 TEST_F(LoadTransferState, TipCurveReportInKipsAndInches) {
     addLayer(0, 40, 2);
     setNodes(1.0, std::vector<double>(21, 0.0), std::vector<double>(21, 50.0));
-    S.OD = 12;
+    S.ODTZ = 12;
     engine->QWCURVE();
     const auto report = reportLines();
     ASSERT_EQ(report.size(), 16u);

@@ -18,7 +18,7 @@ protected:
         std::vector<double> skin;
         for (int k = 0; k <= 50; ++k) skin.push_back(2.0 * k);
         setNodes(1.0, skin);
-        S.OD = 12;
+        S.ODTZ = 12;
         S.ITZMETH = 2;
     }
     void printAt(const std::vector<double>& depths) {

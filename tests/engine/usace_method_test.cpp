@@ -127,7 +127,7 @@ TEST_F(UsaceMethod, CriticalDepthWhereTheStressReachesTheThreshold) {
         for (const Layer& layer : c.layers) addLayer(layer.top, layer.bottom, layer.soilType, {{PHI, 30.0}, {SU, 1.0}, {GAMMA, layer.gamma}});
         build(10);
         engine->USACEMETHOD();
-        EXPECT_DOUBLE_EQ(S.CRITDEPTH, c.criticalDepth);
+        EXPECT_DOUBLE_EQ(S.ZCRITSTRESS, c.criticalDepth);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(UsaceMethod, EndBearingCriticalDepthByDensity) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         reset(1);
-        S.OD = 24.0;
+        S.ODW = 24.0;
         addLayer(0, 50, 1.0, {{PHI, c.phi}});
         build(20);
         unlimitStresses();
@@ -166,7 +166,7 @@ TEST_F(UsaceMethod, EndBearingLimitOverwrittenByDenserSandBelow) {
     // the loose sand captures 2.76 ksf at increment 23; in the dense sand below 31 ft the
     // 15-diameter rule puts its (unset) stress in the working limit, so the end bearing is
     // unlimited until the 20-diameter rule captures 5.16 ksf at increment 43.
-    S.OD = 24.0;
+    S.ODW = 24.0;
     addLayer(0, 30, 1.0, {{PHI, 30.0}});
     addLayer(30, 50, 1.0, {{PHI, 37.0}});
     build(20);
@@ -181,7 +181,7 @@ TEST_F(UsaceMethod, EndBearingLimitOverwrittenByDenserSandBelow) {
 TEST_F(UsaceMethod, EndBearingTakesTheLimitedStressOfTheCapturingIncrement) {
     // Pile 24 in, phi 30: the stress step limits sigma'v at 10 D = 20 ft (2.4 ksf); the end
     // bearing captures that limited stress at increment 23 (top 22 ft > 21 ft): Nq 23 x 2.4.
-    S.OD = 24.0;
+    S.ODW = 24.0;
     addLayer(0, 50, 1.0, {{PHI, 30.0}});
     build(20);
     endBearing();

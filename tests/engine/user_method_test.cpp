@@ -24,7 +24,7 @@ protected:
         S.IUNIT = 1;
         S.DZ = 1.0;
         S.TENSFAC = 1.0;
-        S.OD = 12.0;
+        S.ODW = 12.0;
         S.NPEN = 10;
     }
 
@@ -46,7 +46,6 @@ protected:
         S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
         engine->SOILINC();
         engine->SOILSTRESS();
-        for (size_t i = 1; i <= static_cast<size_t>(S.NINC); ++i) S.DZINC[i] = S.ZBOT[i] - S.ZTOP[i];
         engine->USERMETHOD();
     }
 
@@ -76,7 +75,7 @@ TEST_F(UserProfile, SideGrowsByPerimeterTimesUserFrictionAndTipIsAreaTimesUserBe
         SCOPED_TRACE(c.why);
         S.NSOIL = 0;
         S.IUNIT = c.iunit;
-        S.OD = c.od;
+        S.ODW = c.od;
         S.TENSFAC = c.tensfac;
         S.ZFL = 5.0; // no zero-friction length either
         addLayer(0.0, 30.0, c.fuser, c.quser);
@@ -121,8 +120,8 @@ TEST_F(UserProfile, TipNodeAtTheBottomOfTheIncrementTableKeepsTheDeepestSideFact
 
 TEST_F(UserProfile, NoncircularPileUsesItsTipAreaAndTheEquivalentPerimeter) {
     // Perimeter 48 in: OD = 48 / 3.1416 in as the driver derives it; tip area 0.5 ft^2.
-    S.OD = 48.0 / 3.1416;
-    S.TIPAREA = 0.5;
+    S.ODW = 48.0 / 3.1416;
+    S.TIPAREAW = 0.5;
     addLayer(0.0, 30.0, 1000.0, 40000.0);
     runUserMethod();
     EXPECT_CLOSE(tip(4), 0.5 * 40.0);
