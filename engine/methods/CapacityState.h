@@ -30,7 +30,7 @@ using NodeRow = std::array<double, CAP_NODES + 1>;
 template <typename T> using PerMethod = std::array<T, CAP_METHODS + 1>;
 template <typename T> using MethodRows = PerMethod<std::array<T, CAP_NODES + 1>>;
 
-// The method indices, codes and names of velto/Methods.h, also by their engine names.
+// The method indices (imeth::FHWA, ...) and the index/code conversions of velto/Methods.h.
 namespace imeth = velto::imeth;
 using velto::methodCode;
 using velto::methodIndex;
