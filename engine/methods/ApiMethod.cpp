@@ -46,7 +46,7 @@ constexpr ApiLimitTable bearingLimitSI{1900.0, {1900.0, 2900.0, 4800.0, 9600.0, 
 
 } // namespace
 
-// Unit skin friction of every increment into FINC and the plug copy FAPI, the API limiting
+// Unit skin friction of every increment into FINC and its plug copy PLUG[API], the API limiting
 // friction into FMAX of unlimited sand increments at the nodes (kept for the rest of the run),
 // then node friction and side capacity.
 void Engine::APIMETHOD() {
@@ -54,6 +54,7 @@ void Engine::APIMETHOD() {
     const bool english = S.IUNIT == 1;
     const double clayTolerance = english ? 0.0 : 1e-6;
     auto& cap = S.CAP;
+    auto& plug = cap.PLUG[imeth::API];
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
         const SoilValues& increment = S.SOILI[row];
@@ -62,11 +63,11 @@ void Engine::APIMETHOD() {
             const double psi = std::max(increment[SU] / S.SIGVBOT[row], 1e-10);
             const double alpha = std::min(psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25), 1.0);
             cap.FINC[row] = {alpha * increment[SU], alpha * increment[SU]};
-            cap.FAPI[row] = {alpha * increment[SUR], alpha * increment[SU]};
+            plug[row] = {alpha * increment[SUR], alpha * increment[SU]};
         } else {
             const double tanDelta = std::tan((increment[PHI] - 5.0) / constants::DEGREES_PER_RADIAN);
             cap.FINC[row] = {increment[KO] * S.SIGVTOP[row] * tanDelta, increment[KO] * S.SIGVBOT[row] * tanDelta};
-            cap.FAPI[row] = cap.FINC[row];
+            plug[row] = cap.FINC[row];
         }
     }
 
@@ -80,7 +81,7 @@ void Engine::APIMETHOD() {
     }
 
     S.IMETH = imeth::API;
-    nodeSideCapacity(cap.FINC, SideFrictionRule{});
+    nodeSideCapacity(cap.FINC);
 }
 
 // Unit end bearing of the sand increments: Nq x sigma'v at the top and bottom, at most QMAX or,

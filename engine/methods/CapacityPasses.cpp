@@ -1,21 +1,19 @@
 // The capacity methods of the two passes: each method's routine, then the common capacity
 // sequence for its method index, then its result rows, its report table and its plot group.
 //
-// Where each method plugs in:
-// - A method routine (FHWAMETHOD, USACEMETHOD, LAMBDAMETHOD, USERMETHOD, NGIMETHOD, ICPMETHOD,
-//   FUGROMETHOD, UWAMETHOD; declared in Engine.h) fills its increment friction table (FHWAINC or
-//   FINC) and its plug copy (FHWAPLUG, USACEPLUG, NGIPLUG, ICPPLUG, FUGROPLUG, UWAPLUG in S.CAP),
-//   then sets S.IMETH to its index and calls nodeSideCapacity(table, rule) for FNODE, FNODELIM,
-//   QSIDE and QSIDETZ[IMETH] (SideCapacity.cpp). The Revised Lambda method writes QSIDE,
-//   QSIDETZ[3] and its node friction FLAM into FNODE itself; the user-specified method writes
-//   QSUSER, QTUSER and its node unit friction into FNODE.
-// - The sand branch of the unit end bearing (QUNITSTEP_FHWA, QUNITSTEP_USACE, QUNITSTEP_NGI,
-//   QUNITSTEP_ICP, QUNITSTEP_FUGRO, QUNITSTEP_UWA) sets QINC top and bottom of every sand increment
-//   (SOILTYPE - 1 <= 1e-6) with the method's own limit; OFFCLAYTIP(i) returns the clay end bearing
-//   of ICP/MTD, Fugro and UWA. QUNITSTEP applies the QMAX limit of clay itself.
+// Where each method plugs in: its row of the method table (MethodTable.cpp) names its routine,
+// its sand branch of the unit end bearing and its rules.
+// - The routine fills the increment friction table FINC and its plug copy PLUG[IMETH], then sets
+//   S.IMETH to its index and calls nodeSideCapacity(FINC) for FNODE, FNODELIM, QSIDE and
+//   QSIDETZ[IMETH] by the method's side friction rule (SideCapacity.cpp). The Revised Lambda and
+//   the user-specified methods write these rows themselves.
+// - The sand branch sets QINC top and bottom of every sand increment (SOILTYPE - 1 <= 1e-6) with
+//   the method's own limit; OFFCLAYTIP(i) returns the clay end bearing of the cone-based methods.
+//   QUNITSTEP applies the QMAX limit of clay itself.
 // - storeMethodResults(IMETH) below turns the working rows into the method's printed rows; the
 //   report table and the plot group come from writeCapacityTable / writePlotGroup.
 
+#include "methods/MethodTable.h"
 #include "run/Engine.h"
 
 namespace velto::engine {
@@ -34,92 +32,62 @@ void Engine::runUserSpecifiedMethod() {
     if (S.ILOAD == 1) runCapacitySequence(imeth::USER);
     storeMethodResults(imeth::USER);
     S.USERDONE = true;
-    if (S.PASS == 1 && S.METHOD[5] == 1) {
+    if (S.PASS == 1 && S.METHOD[static_cast<size_t>(methodCode(imeth::USER))] == 1) {
         writeCapacityTable(imeth::USER);
         writePlotGroup(imeth::USER);
     }
 }
 
-// FHWA, USACE and Revised Lambda, then their tables and plot groups in this order.
-void Engine::runPassOneMethods() {
+// The methods of pass S.PASS in the order of the report, each with its table and plot group when
+// asked for; the offshore methods only with the offshore switch. After the second pass, the input
+// of the load-settlement analysis from the load-transfer method.
+void Engine::runPassMethods() {
     // The user-specified switch without any user value still gets its (zero) plot group, so that
     // the method count of the plot header and the groups agree.
-    if (S.IUSERINC == 0 && S.METHOD[5] == 1) writePlotGroup(imeth::USER);
+    const bool userAskedFor = S.METHOD[static_cast<size_t>(methodCode(imeth::USER))] == 1;
+    if (S.PASS == 1 && S.IUSERINC == 0 && userAskedFor) writePlotGroup(imeth::USER);
 
-    FHWAMETHOD();
-    runCapacitySequence(imeth::FHWA);
-    storeMethodResults(imeth::FHWA);
-    USACEMETHOD();
-    runCapacitySequence(imeth::USACE);
-    storeMethodResults(imeth::USACE);
-    LAMBDAMETHOD();
-    runCapacitySequence(imeth::LAMBDA);
-    storeMethodResults(imeth::LAMBDA);
-    for (int method : {imeth::FHWA, imeth::USACE, imeth::LAMBDA}) {
-        if (S.METHOD[static_cast<size_t>(methodCode(method))] != 1) continue;
-        writeCapacityTable(method);
-        writePlotGroup(method);
-    }
-}
-
-// API RP 2A and, with the offshore switch, NGI, ICP/MTD, Fugro and UWA; then the input of the
-// load-settlement analysis from the load-transfer method.
-void Engine::runPassTwoMethods() {
-    struct PassTwoMethod {
-        int index;
-        void (Engine::*routine)();
-    };
-    const PassTwoMethod methods[] = {{imeth::API, &Engine::APIMETHOD},
-                                     {imeth::NGI, &Engine::NGIMETHOD},
-                                     {imeth::ICP, &Engine::ICPMETHOD},
-                                     {imeth::FUGRO, &Engine::FUGROMETHOD},
-                                     {imeth::UWA, &Engine::UWAMETHOD}};
-    for (const PassTwoMethod& method : methods) {
-        if (method.index != imeth::API && S.IOFFSH != 1) break;
+    for (const MethodInfo& info : METHODS) {
+        const CapacityMethod& method = capacityMethod(info.index);
+        if (method.pass != S.PASS || (info.offshore && S.IOFFSH != 1)) continue;
         (this->*method.routine)();
-        runCapacitySequence(method.index);
-        storeMethodResults(method.index);
-        if (S.METHOD[static_cast<size_t>(methodCode(method.index))] == 1) {
-            writeCapacityTable(method.index);
-            writePlotGroup(method.index);
+        runCapacitySequence(info.index);
+        storeMethodResults(info.index);
+        if (S.METHOD[static_cast<size_t>(info.code)] == 1) {
+            writeCapacityTable(info.index);
+            writePlotGroup(info.index);
         }
     }
+    if (S.PASS != 2) return;
 
     // Load-settlement input: the load-transfer method's side capacity for load transfer and its
     // tip value without the end-bearing factor.
-    if (S.ITZMETH < 1 || S.ITZMETH > 9) return;
-    const int method = methodIndex(S.ITZMETH);
+    if (S.ITZMETH < 1 || S.ITZMETH > CAP_METHODS) return;
+    const auto method = static_cast<size_t>(methodIndex(S.ITZMETH));
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
-        S.SETL.SKINPEN[node] = S.CAP.QSIDETZ[static_cast<size_t>(method)][node];
-        S.SETL.ENDPEN[node] = S.CAP.TIPRAW[static_cast<size_t>(method)][node];
+        S.SETL.SKINPEN[node] = S.CAP.QSIDETZ[method][node];
+        S.SETL.ENDPEN[node] = S.CAP.TIPRAW[method][node];
     }
 }
 
 // Copies the working rows of method IMETH into its result rows: side capacity, tip value times
-// the end-bearing factor RFTIP of the increment below the node, their sum and the node friction.
+// the end-bearing factor RFTIP of the increment below the node, their sum and the node friction
+// (the limited one in the second pass).
 void Engine::storeMethodResults(int IMETH) {
     const auto method = static_cast<size_t>(IMETH);
     auto& cap = S.CAP;
+    const NodeRow& unitFriction = S.PASS == 2 ? cap.FNODELIM : cap.FNODE;
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
-        double skin = cap.QSIDE[node];
-        double tip = cap.QTIP[node];
-        double unitFriction = S.PASS == 2 ? cap.FNODELIM[node] : cap.FNODE[node];
-        if (IMETH == imeth::FHWA) tip = cap.QTIPFHWA[node];
-        if (IMETH == imeth::USACE) tip = cap.QTIPUSACE[node];
-        if (IMETH == imeth::USER) {
-            skin = cap.QSUSER[node];
-            tip = cap.QTUSER[node];
-            unitFriction = cap.FNODE[node];
-            cap.QSIDETZ[method][node] = skin;
-        }
+        const double skin = cap.QSIDE[node];
+        const double tip = cap.QTIP[node];
         const double factoredTip = tip * S.SOILI[incrementBelowNode(k, S.NINC)][soil::RFTIP];
         cap.SKIN[method][node] = skin;
         cap.TIPRAW[method][node] = tip;
         cap.TIP[method][node] = factoredTip;
         cap.TOTAL[method][node] = skin + factoredTip;
-        cap.FUNIT[method][node] = unitFriction;
+        cap.FUNIT[method][node] = unitFriction[node];
     }
     cap.COMPUTED[method] = true;
 }

@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "velto/Methods.h"
+
 namespace velto::engine {
 
-inline constexpr int CAP_METHODS = 9; // method index IMETH 1..9
+inline constexpr int CAP_METHODS = METHOD_COUNT; // method index IMETH 1..CAP_METHODS
 inline constexpr int CAP_NODES = 501; // penetration nodes
 inline constexpr int CAP_INCREMENTS = 501; // increment rows (500 and the spare row below the deepest node)
 
@@ -24,24 +26,14 @@ struct EndValues {
 using IncrementPairs = std::array<EndValues, CAP_INCREMENTS + 1>;
 // One value per penetration node k (1..NPEN+1; slot 0 unused).
 using NodeRow = std::array<double, CAP_NODES + 1>;
-template <typename T> using MethodRows = std::array<std::array<T, CAP_NODES + 1>, CAP_METHODS + 1>;
+// One value per method index IMETH (1..CAP_METHODS; slot 0 unused).
+template <typename T> using PerMethod = std::array<T, CAP_METHODS + 1>;
+template <typename T> using MethodRows = PerMethod<std::array<T, CAP_NODES + 1>>;
 
-// Method index IMETH of the capacity steps (the data-file method code differs, see methodCode).
-namespace imeth {
-inline constexpr int FHWA = 1, USACE = 2, LAMBDA = 3, API = 4, NGI = 5, ICP = 6, FUGRO = 7, UWA = 8, USER = 9;
-} // namespace imeth
-
-// Data-file method code (METHOD switch, ITZMETH) of method index IMETH.
-constexpr int methodCode(int IMETH) {
-    constexpr int codes[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 5};
-    return codes[IMETH];
-}
-
-// Method index IMETH of data-file method code `code`.
-constexpr int methodIndex(int code) {
-    constexpr int indices[] = {0, 1, 2, 3, 4, 9, 5, 6, 7, 8};
-    return indices[code];
-}
+// The method indices (imeth::FHWA, ...) and the index/code conversions of velto/Methods.h.
+namespace imeth = velto::imeth;
+using velto::methodCode;
+using velto::methodIndex;
 
 // Row of the increment below node k, whose limits and factors the node takes. A tip node at the
 // bottom of the increment table (the embedded length within one increment of the deepest soil)
@@ -64,15 +56,11 @@ struct SideFrictionRule {
 
 struct CapacityState {
     // ---- Unit skin friction per increment, ksf / kPa (top and bottom of each increment).
-    IncrementPairs FINC{};      // shared by API RP 2A, USACE and the offshore methods
-    IncrementPairs FAPI{};      // API RP 2A plug copy: top = alpha x SUR for clay (remolded)
-    IncrementPairs FHWAINC{};   // FHWA's own unit skin friction
-    IncrementPairs FHWAPLUG{};  // FHWA plug copy
-    IncrementPairs USACEPLUG{}; // USACE plug copy
-    IncrementPairs NGIPLUG{};   // NGI plug copy
-    IncrementPairs ICPPLUG{};   // ICP/MTD plug copy
-    IncrementPairs FUGROPLUG{}; // Fugro plug copy
-    IncrementPairs UWAPLUG{};   // UWA plug copy
+    IncrementPairs FINC{}; // of the current method, written by its routine
+    // Plug copy of each method's increment friction, for the friction on the inner wall; for clay
+    // the top value is the remolded one in API RP 2A, FHWA, USACE and NGI. Kept from pass to pass:
+    // the pre-pass of the second pass reads the FHWA and USACE copies of the first.
+    PerMethod<IncrementPairs> PLUG{};
 
     // ---- Working rows of the capacity steps, per increment (top and bottom).
     IncrementPairs QINC{};  // unit end bearing of the current method, ksf / kPa
@@ -90,12 +78,6 @@ struct CapacityState {
     NodeRow QTIP{};     // tip value of the current method (self weight under tension)
     NodeRow WSELF{};    // self weight of the pile above the node under tension, kips / kN
 
-    // ---- Tip values kept per method by the tip step (before the end-bearing factor).
-    NodeRow QTIPFHWA{};  // FHWA
-    NodeRow QTIPUSACE{}; // USACE
-    NodeRow QTUSER{};    // user-specified method (written by the method and, under tension, the tip step)
-    NodeRow QSUSER{};    // user-specified method: cumulative side capacity
-
     // ---- Results per method index and node k (1..NPEN+1), as printed and plotted.
     MethodRows<double> SKIN{};    // accumulated skin friction, kips / kN
     MethodRows<double> TIP{};     // tip value times RFTIP: end bearing, or self weight under tension
@@ -105,7 +87,7 @@ struct CapacityState {
     MethodRows<int32_t> TIPFLAG{}; // 2 when the plug's inner friction governs the tip, else 1
     MethodRows<double> QSIDETZ{}; // cumulative side capacity for load transfer, written by the method
                                   // routine (unfactored, or with the side factors when IREDUCE = 1)
-    std::array<bool, CAP_METHODS + 1> COMPUTED{}; // the method's rows hold results of this run
+    PerMethod<bool> COMPUTED{}; // the method's rows hold results of this run
 };
 
 } // namespace velto::engine

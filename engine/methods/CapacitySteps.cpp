@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "methods/MethodConstants.h"
+#include "methods/MethodTable.h"
 #include "run/Engine.h"
 
 namespace velto::engine {
@@ -49,38 +50,29 @@ double Engine::valueAtDepth(const IncrementPairs& table, double depth) const {
 }
 
 // Unit end bearing QINC of every increment for method IMETH: the method's branch for sand, 9 x su
-// for clay and silt (a cone-based value for ICP/MTD, Fugro and UWA) cut to QMAX when a limit was
-// given. The user-specified method has no sand branch and leaves the previous values.
+// for clay and silt (a cone-based value for the methods that say so) cut to QMAX when a limit was
+// given. A method without a sand branch (the user-specified one) leaves the previous values.
 void Engine::QUNITSTEP() {
-    switch (S.IMETH) {
-    case imeth::FHWA: QUNITSTEP_FHWA(); break;
-    case imeth::USACE: QUNITSTEP_USACE(); break;
-    case imeth::LAMBDA:
-    case imeth::API: QUNITSTEP_API(); break;
-    case imeth::NGI: QUNITSTEP_NGI(); break;
-    case imeth::ICP: QUNITSTEP_ICP(); break;
-    case imeth::FUGRO: QUNITSTEP_FUGRO(); break;
-    case imeth::UWA: QUNITSTEP_UWA(); break;
-    default: break;
-    }
-    const bool coneBasedClay = S.IMETH == imeth::ICP || S.IMETH == imeth::FUGRO || S.IMETH == imeth::UWA;
+    const CapacityMethod& method = capacityMethod(S.IMETH);
+    if (method.sandEndBearing != nullptr) (this->*method.sandEndBearing)();
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
         const SoilValues& increment = S.SOILI[row];
         if (isSandForEndBearing(increment)) continue;
-        double q = coneBasedClay ? OFFCLAYTIP(i) : 9.0 * increment[soil::SU];
+        double q = method.coneBasedClay ? OFFCLAYTIP(i) : 9.0 * increment[soil::SU];
         if (increment[soil::QMAX] != NOLIMIT) q = std::min(q, increment[soil::QMAX]);
         S.CAP.QINC[row] = {q, q};
     }
 }
 
 // End-bearing force QANN at the top and bottom of every increment: unit end bearing times the
-// annulus pi/4 (OD^2 - EID^2), or times the given tip area. The offshore and user-specified
-// methods take the cone resistance of the increment below the point on an open lower end.
+// annulus pi/4 (OD^2 - EID^2), or times the given tip area. The methods that say so (the offshore
+// and user-specified ones) take the cone resistance of the increment below the point on an open
+// lower end.
 void Engine::TIPANNULUS() {
     const bool english = S.IUNIT == 1;
     const double annulus = constants::PI_OVER_4 * (S.ODW * S.ODW - S.EIDW * S.EIDW) / constants::areaPerSquareLength(english);
-    const bool coneOnAnnulus = S.IMETH >= 5 && S.EIDW > 1e-4;
+    const bool coneOnAnnulus = capacityMethod(S.IMETH).coneOnAnnulus && S.EIDW > 1e-4;
     auto force = [&](double unitBearing) { return S.TIPAREAW > 1e-4 ? S.TIPAREAW * unitBearing : unitBearing * annulus; };
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
@@ -99,17 +91,8 @@ void Engine::TIPANNULUS() {
 // cut to FMAX; clay and silt: the API alpha rule on the remolded strength. Methods with a plug
 // copy of their own increment friction use that copy instead (its top value for clay).
 void Engine::PLUGFRICTION() {
-    const IncrementPairs* plugCopy = nullptr;
-    switch (S.IMETH) {
-    case imeth::FHWA: plugCopy = &S.CAP.FHWAPLUG; break;
-    case imeth::USACE: plugCopy = &S.CAP.USACEPLUG; break;
-    case imeth::API: plugCopy = &S.CAP.FAPI; break;
-    case imeth::NGI: plugCopy = &S.CAP.NGIPLUG; break;
-    case imeth::ICP: plugCopy = &S.CAP.ICPPLUG; break;
-    case imeth::FUGRO: plugCopy = &S.CAP.FUGROPLUG; break;
-    case imeth::UWA: plugCopy = &S.CAP.UWAPLUG; break;
-    default: break;
-    }
+    const bool hasPlugCopy = capacityMethod(S.IMETH).plugCopy;
+    const IncrementPairs* plugCopy = hasPlugCopy ? &S.CAP.PLUG[static_cast<size_t>(S.IMETH)] : nullptr;
     const double innerDiameter = S.EIDW / constants::diameterPerLength(S.IUNIT == 1);
     double forceAbove = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {

@@ -110,7 +110,7 @@ double clayLengthRatio(const RunState& S, int i, double& clayLength, double& lay
 
 } // namespace
 
-// FHWA unit skin friction FHWAINC of every increment and its plug copy FHWAPLUG (for clay and
+// FHWA unit skin friction FINC of every increment and its plug copy PLUG[FHWA] (for clay and
 // silt the remolded alpha x SUR on top), then the node friction and side capacity with the
 // tapered perimeter and the tension factor.
 void Engine::FHWAMETHOD() {
@@ -118,6 +118,7 @@ void Engine::FHWAMETHOD() {
     S.IMETH = imeth::FHWA;
     const bool english = S.IUNIT == 1;
     auto& cap = S.CAP;
+    auto& plug = cap.PLUG[imeth::FHWA];
 
     int adhesionCase = notDetermined;
     double alpha = 0.0;       // the last adhesion factor; a clay increment without a case keeps it
@@ -128,8 +129,8 @@ void Engine::FHWAMETHOD() {
         const SoilValues& increment = S.SOILI[row];
         if (increment[SOILTYPE] - 1.0 <= 0.0) {
             const EndValues friction = sandFriction(S, i);
-            cap.FHWAINC[row] = friction;
-            cap.FHWAPLUG[row] = friction;
+            cap.FINC[row] = friction;
+            plug[row] = friction;
             adhesionCase = notDetermined;
             continue;
         }
@@ -146,14 +147,11 @@ void Engine::FHWAMETHOD() {
         else if (adhesionCase == softOverClay) alpha = ADHESIONB(su_ksf, lengthRatio);
         else if (adhesionCase == stiffClay) alpha = ADHESIONC(su_ksf, lengthRatio);
 
-        cap.FHWAINC[row] = {alpha * increment[SU], alpha * increment[SU]};
-        cap.FHWAPLUG[row] = {alpha * increment[SUR], alpha * increment[SU]};
+        cap.FINC[row] = {alpha * increment[SU], alpha * increment[SU]};
+        plug[row] = {alpha * increment[SUR], alpha * increment[SU]};
     }
 
-    SideFrictionRule rule;
-    rule.clampNode = true;
-    rule.taperedPerimeter = true;
-    nodeSideCapacity(cap.FHWAINC, rule);
+    nodeSideCapacity(cap.FINC);
 }
 
 // FHWA unit end bearing of every sand increment, ksf / kPa: q = alpha_t x Nq' x sigma'v (the

@@ -31,7 +31,7 @@ namespace velto::engine {
 
 using namespace offshore;
 
-// Fugro unit skin friction of every increment into FINC and FUGROPLUG (clay by the ICP/MTD rule),
+// Fugro unit skin friction of every increment into FINC and PLUG[FUGRO] (clay by the ICP/MTD rule),
 // then the node friction and side capacity without tension factor or maximum.
 void Engine::FUGROMETHOD() {
     const double pa = skinFrictionAtmosphere(S);
@@ -50,10 +50,10 @@ void Engine::FUGROMETHOD() {
             friction = ICPCLAY(i);
         }
         S.CAP.FINC[row] = friction;
-        S.CAP.FUGROPLUG[row] = friction;
+        S.CAP.PLUG[imeth::FUGRO][row] = friction;
     }
     S.IMETH = imeth::FUGRO;
-    nodeSideCapacity(S.CAP.FINC, OFFSHORE_SIDE_RULE);
+    nodeSideCapacity(S.CAP.FINC);
 }
 
 // Fugro unit end bearing of the sand increments from the cone resistance and the area ratio.

@@ -124,7 +124,7 @@ EndValues Engine::ICPCLAY(int i) {
     return {friction * S.SIGVTOP[row], friction * S.SIGVBOT[row]};
 }
 
-// ICP/MTD unit skin friction of every increment into FINC and ICPPLUG, then the node friction and
+// ICP/MTD unit skin friction of every increment into FINC and PLUG[ICP], then the node friction and
 // side capacity without tension factor or maximum.
 void Engine::ICPMETHOD() {
     const double pa = skinFrictionAtmosphere(S);
@@ -147,10 +147,10 @@ void Engine::ICPMETHOD() {
             friction = ICPCLAY(i);
         }
         S.CAP.FINC[row] = friction;
-        S.CAP.ICPPLUG[row] = friction;
+        S.CAP.PLUG[imeth::ICP][row] = friction;
     }
     S.IMETH = imeth::ICP;
-    nodeSideCapacity(S.CAP.FINC, OFFSHORE_SIDE_RULE);
+    nodeSideCapacity(S.CAP.FINC);
 }
 
 // ICP/MTD unit end bearing of the sand increments from the cone resistance and the diameter.

@@ -63,7 +63,7 @@ namespace velto::engine {
 
 using namespace offshore;
 
-// NGI unit skin friction of every increment into FINC and NGIPLUG, then the node friction and
+// NGI unit skin friction of every increment into FINC and PLUG[NGI], then the node friction and
 // side capacity without tension factor or maximum.
 void Engine::NGIMETHOD() {
     const double pa = skinFrictionAtmosphere(S);
@@ -84,17 +84,17 @@ void Engine::NGIMETHOD() {
             const EndValues friction{ngiSandSkinFriction(qc, S.SIGVTOP[row], pa, depthRatio, factors),
                                      ngiSandSkinFriction(qc, S.SIGVBOT[row], pa, depthRatio, factors)};
             S.CAP.FINC[row] = friction;
-            S.CAP.NGIPLUG[row] = friction;
+            S.CAP.PLUG[imeth::NGI][row] = friction;
         } else {
             S.SIGVBOT[row] = std::max(S.SIGVBOT[row], 1e-10);
             const NgiClayFriction clay = ngiClaySkinFriction(soilValues[soil::SU], soilValues[soil::SUR], S.SIGVBOT[row],
                                                              soilValues[soil::PI], S.EIDW >= 1e-5, carry);
             S.CAP.FINC[row] = {clay.shaft, clay.shaft};
-            S.CAP.NGIPLUG[row] = {clay.plugInner, clay.shaft};
+            S.CAP.PLUG[imeth::NGI][row] = {clay.plugInner, clay.shaft};
         }
     }
     S.IMETH = imeth::NGI;
-    nodeSideCapacity(S.CAP.FINC, OFFSHORE_SIDE_RULE);
+    nodeSideCapacity(S.CAP.FINC);
 }
 
 // NGI unit end bearing of the sand increments at their top and bottom stresses.

@@ -5,17 +5,20 @@
 #include <cmath>
 
 #include "methods/MethodConstants.h"
+#include "methods/MethodTable.h"
 #include "run/Engine.h"
 
 namespace velto::engine {
 
 // Fills FNODE, FNODELIM, QSIDE (with the side factors) and QSIDETZ of method S.IMETH (unfactored
-// when IREDUCE = 0, factored when 1) for nodes 1..NPEN+1 from the increment friction `friction`.
+// when IREDUCE = 0, factored when 1) for nodes 1..NPEN+1 from the increment friction `friction`,
+// by the side friction rule of method S.IMETH.
 // Nodes inside the zero-friction length ZFL carry no friction. Each increment force is the
 // trapezoid of its two node frictions over the perimeter and DZ, capped by the same trapezoid of
 // the node maxima FMAX when the rule has a maximum.
-void Engine::nodeSideCapacity(const IncrementPairs& friction, const SideFrictionRule& rule) {
+void Engine::nodeSideCapacity(const IncrementPairs& friction) {
     using namespace constants;
+    const SideFrictionRule& rule = capacityMethod(S.IMETH).sideRule;
     auto& cap = S.CAP;
     const bool english = S.IUNIT == 1;
     const bool tension = rule.tensionFactor && S.ILOAD == 1;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "methods/MethodConstants.h"
+#include "methods/MethodTable.h"
 #include "run/Engine.h"
 
 namespace velto::engine {
@@ -45,8 +46,7 @@ struct DepthIntegral {
 
 } // namespace
 
-// Fills QFULL, QTIPAVG, QTIP and the tip flags of method IMETH (and WSELF under tension);
-// keeps QTIP in the FHWA, USACE or user-specified tip table for those methods.
+// Fills QFULL, QTIPAVG, QTIP and the tip flags of method IMETH (and WSELF under tension).
 void Engine::TIPCAPACITY() {
     using namespace constants;
     const bool english = S.IUNIT == 1;
@@ -62,10 +62,11 @@ void Engine::TIPCAPACITY() {
     IncrementPairs limitForce{};
     Reals<MAXINCROWS> forceSum{};
     Reals<MAXINCROWS> limitSum{};
+    const bool atLeastAnnulus = capacityMethod(S.IMETH).fullSectionAtLeastAnnulus;
     for (int i = 1; i <= S.NINC; ++i) {
         const auto row = static_cast<size_t>(i);
         EndValues full{tipArea * cap.QINC[row].top, tipArea * cap.QINC[row].bottom};
-        if (S.IMETH == imeth::ICP) {
+        if (atLeastAnnulus) {
             full.top = std::max(full.top, cap.QANN[row].top);
             full.bottom = std::max(full.bottom, cap.QANN[row].bottom);
         }
@@ -135,13 +136,6 @@ void Engine::TIPCAPACITY() {
             cap.WSELF[node] = weight;
             cap.QTIP[node] = weight;
         }
-    }
-
-    for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        if (S.IMETH == imeth::FHWA) cap.QTIPFHWA[node] = cap.QTIP[node];
-        if (S.IMETH == imeth::USACE) cap.QTIPUSACE[node] = cap.QTIP[node];
-        if (S.IMETH == imeth::USER) cap.QTUSER[node] = cap.QTIP[node];
     }
 }
 

@@ -45,7 +45,7 @@ double clayAdhesion(double su, bool english) {
 
 } // namespace
 
-// USACE unit skin friction FINC of every increment and its plug copy USACEPLUG, ksf / kPa:
+// USACE unit skin friction FINC of every increment and its plug copy PLUG[USACE], ksf / kPa:
 // sand f = K sigma'lim tan(delta), clay f = alpha su, silt the sum; then the node friction and
 // side capacity. With option ICRIT = 1 it also sets ZCRITSTRESS, the bottom of the first sand or
 // silt increment whose effective stress exceeds 3.5 ksf (168 kPa), for the end bearing.
@@ -55,6 +55,7 @@ void Engine::USACEMETHOD() {
     const bool english = S.IUNIT == 1;
     const bool apiSelected = S.METHOD[4] == 1; // KO then holds the API RP 2A coefficient
     auto& cap = S.CAP;
+    auto& plug = cap.PLUG[imeth::USACE];
     if (S.ICRIT == 1) S.ZCRITSTRESS = 0.0;
 
     for (int i = 1; i <= S.NINC; ++i) {
@@ -71,7 +72,7 @@ void Engine::USACEMETHOD() {
             const double tanDelta = std::tan(delta / constants::DEGREES_PER_RADIAN);
             sandPart = {earthPressure * S.SIGLIMTOP[row] * tanDelta, earthPressure * S.SIGLIMBOT[row] * tanDelta};
             cap.FINC[row] = sandPart;
-            cap.USACEPLUG[row] = sandPart;
+            plug[row] = sandPart;
             if (S.ICRIT == 1 && S.ZCRITSTRESS < 1e-5 && S.SIGVBOT[row] > criticalStress(english)) S.ZCRITSTRESS = S.ZBOT[row];
         }
         if (!sand) {
@@ -79,13 +80,11 @@ void Engine::USACEMETHOD() {
             const double adhesion = clayAdhesion(su, english) * su;
             if (silt) cap.FINC[row] = {sandPart.top + adhesion, sandPart.bottom + adhesion};
             else cap.FINC[row] = {adhesion, adhesion};
-            cap.USACEPLUG[row] = {clayAdhesion(su, english) * increment[SUR], cap.FINC[row].top};
+            plug[row] = {clayAdhesion(su, english) * increment[SUR], cap.FINC[row].top};
         }
     }
 
-    SideFrictionRule rule;
-    rule.clampNode = true;
-    nodeSideCapacity(cap.FINC, rule);
+    nodeSideCapacity(cap.FINC);
 }
 
 // USACE unit end bearing of every sand increment, ksf / kPa: q = Nq x sigma'v at the increment

@@ -9,26 +9,34 @@
 
 namespace velto::engine {
 
-// Fills the side capacity QSUSER, the tip capacity QTUSER and the node unit friction FNODE at the
-// nodes 1..NPEN+1 from the user values of the increment above each node (increment 1 at node 1).
+// Fills the side capacity QSIDE (also the load-transfer table QSIDETZ), the tip capacity QTIP and
+// the node unit friction FNODE (unlimited, so FNODELIM is the same) at the nodes 1..NPEN+1 from the
+// user values of the increment above each node (increment 1 at node 1).
 void Engine::USERMETHOD() {
     using namespace soil;
     const double diameter = S.ODW / constants::diameterPerLength(S.IUNIT == 1);
     const double perimeter = constants::PI * diameter;
     const double tipArea = S.TIPAREAW > 1e-4 ? S.TIPAREAW : constants::PI_OVER_4 * diameter * diameter;
+    auto& cap = S.CAP;
+    auto& loadTransfer = cap.QSIDETZ[imeth::USER];
 
-    S.CAP.QSUSER[1] = 0.0;
-    S.CAP.QTUSER[1] = tipArea * S.SOILI[1][QUSER];
-    S.CAP.FNODE[1] = S.SOILI[1][FUSER];
+    cap.QSIDE[1] = 0.0;
+    cap.QTIP[1] = tipArea * S.SOILI[1][QUSER];
+    cap.FNODE[1] = S.SOILI[1][FUSER];
     int j = 1; // increment holding the node: the one just above it
     for (int k = 2; k <= S.NPEN + 1; ++k) {
         const auto node = static_cast<size_t>(k);
         while (j < S.NINC && S.ZPEN[node] - S.ZBOT[static_cast<size_t>(j)] > 1e-6) ++j;
         const SoilValues& above = S.SOILI[static_cast<size_t>(j)];
-        S.CAP.QTUSER[node] = tipArea * above[QUSER];
-        S.CAP.FNODE[node] = above[FUSER];
-        S.CAP.QSUSER[node] = S.CAP.QSUSER[node - 1] + perimeter * above[FUSER] * S.DZ
-                             * S.SOILI[incrementBelowNode(k, S.NINC)][RFSIDE];
+        cap.QTIP[node] = tipArea * above[QUSER];
+        cap.FNODE[node] = above[FUSER];
+        cap.QSIDE[node] = cap.QSIDE[node - 1] + perimeter * above[FUSER] * S.DZ
+                          * S.SOILI[incrementBelowNode(k, S.NINC)][RFSIDE];
+    }
+    for (int k = 1; k <= S.NPEN + 1; ++k) {
+        const auto node = static_cast<size_t>(k);
+        cap.FNODELIM[node] = cap.FNODE[node];
+        loadTransfer[node] = cap.QSIDE[node];
     }
 }
 

@@ -55,7 +55,7 @@ double effectiveAreaRatio(const RunState& S) {
 
 } // namespace
 
-// UWA unit skin friction of every increment into FINC and UWAPLUG (clay by the ICP/MTD rule), then
+// UWA unit skin friction of every increment into FINC and PLUG[UWA] (clay by the ICP/MTD rule), then
 // the node friction and side capacity without tension factor or maximum.
 void Engine::UWAMETHOD() {
     const double pa = skinFrictionAtmosphere(S);
@@ -77,10 +77,10 @@ void Engine::UWAMETHOD() {
             friction = ICPCLAY(i);
         }
         S.CAP.FINC[row] = friction;
-        S.CAP.UWAPLUG[row] = friction;
+        S.CAP.PLUG[imeth::UWA][row] = friction;
     }
     S.IMETH = imeth::UWA;
-    nodeSideCapacity(S.CAP.FINC, OFFSHORE_SIDE_RULE);
+    nodeSideCapacity(S.CAP.FINC);
 }
 
 // UWA unit end bearing of the sand increments from the cone resistance and the effective area

@@ -1,9 +1,9 @@
 // The capacity table of a method in the report and its group of capacity curves in the plot data
 // file, one line per printed penetration node.
 
-#include <array>
 #include <string>
 
+#include "methods/MethodTable.h"
 #include "run/Engine.h"
 #include "run/FortranFormat.h"
 
@@ -12,43 +12,23 @@ namespace {
 
 using fmt::X;
 
-// Frame of a method's table: indent, frame width and title, by method index.
-struct TableFrame {
-    int indent;
-    int width;
-    const char* title;
-};
-
-constexpr std::array<TableFrame, CAP_METHODS + 1> frames{{
-    {0, 0, ""},
-    {28, 22, "*  FED. HWY. METHOD  *"},
-    {28, 22, "* ARMY CORPS METHOD  *"},
-    {28, 22, "*  LAMBDA 2 METHOD   *"},
-    {28, 22, "*  API RP-2A (1994)  *"},
-    {10, 52, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"},
-    {20, 35, "*  IMPERIAL COLLEGE (MTD) METHOD  *"},
-    {20, 35, "*    FUGRO 2004 (FUGRO) METHOD    *"},
-    {13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"},
-    {29, 18, "* GENERAL METHOD *"},
-}};
-
 } // namespace
 
-// The table of method IMETH: frame and title, the compression or tension headings, and one row
-// per printed node with penetration, skin friction, tip value and ultimate capacity; an asterisk
-// before the capacity where the soil plug's inner friction governed the tip.
+// The table of method IMETH: frame and title from the method table, the compression or tension
+// headings, and one row per printed node with penetration, skin friction, tip value and ultimate
+// capacity; an asterisk before the capacity where the soil plug's inner friction governed the tip.
 void Engine::writeCapacityTable(int IMETH) {
-    const TableFrame& frame = frames[static_cast<size_t>(IMETH)];
-    const std::string frameLine = X(frame.indent) + std::string(static_cast<size_t>(frame.width), '*');
+    const CapacityMethod& capacity = capacityMethod(IMETH);
+    const std::string frameLine = X(capacity.frameIndent) + std::string(capacity.frameTitle.size(), '*');
     for (const char* line : {"", "", ""}) report.line(line);
     report.line(frameLine);
-    report.line(X(frame.indent) + frame.title);
+    report.line(X(capacity.frameIndent) + std::string(capacity.frameTitle));
     report.line(frameLine);
     report.line("");
 
     // The user-specified method is headed as compression also under tension; a loading code
     // other than 0 or 1 leaves the headings out.
-    const bool user = IMETH == imeth::USER;
+    const bool user = capacity.userValues;
     const bool headed = S.ILOAD == 0 || S.ILOAD == 1;
     if (S.ILOAD == 0 || (user && headed)) {
         report.line(X(10) + "   PILE       TOTAL SKIN       END       ULTIMATE");

@@ -77,8 +77,7 @@ public:
     // ---- Capacity methods and their common steps (engine/methods)
     void runCapacityPrePass();
     void runUserSpecifiedMethod();
-    void runPassOneMethods();
-    void runPassTwoMethods();
+    void runPassMethods(); // the methods of pass S.PASS
     // The capacity sequence for method S.IMETH, in calling order (CapacitySteps.cpp, TipCapacity.cpp).
     void QUNITSTEP();
     void TIPANNULUS();
@@ -89,8 +88,9 @@ public:
     void runCapacitySequence(int IMETH); // sets IMETH, runs the six steps
     void storeMethodResults(int IMETH);  // RFTIP on the tip, totals, the method's result rows
     // Node friction FNODE/FNODELIM and side capacity QSIDE/QSIDETZ of method S.IMETH from its
-    // increment friction table, by the common rule (method routines call it after their FINC).
-    void nodeSideCapacity(const IncrementPairs& friction, const SideFrictionRule& rule);
+    // increment friction table, by the method's side friction rule (method routines call it after
+    // their FINC).
+    void nodeSideCapacity(const IncrementPairs& friction);
     // Value of an increment table at a depth: the increment holding it (the first whose bottom
     // is not above the depth), linear between its top and bottom values.
     double valueAtDepth(const IncrementPairs& table, double depth) const;
@@ -105,6 +105,7 @@ public:
     double OFFCLAYTIP(int i); // unit end bearing of clay increment i for ICP/MTD, Fugro, UWA
     EndValues ICPCLAY(int i); // ICP/MTD unit skin friction of clay increment i, also for Fugro and UWA
     // Method routines: unit skin friction per increment, then node friction and side capacity.
+    // Each method's routine, sand branch and rules are listed in the method table (MethodTable.cpp).
     void APIMETHOD();
     void FHWAMETHOD();
     void USACEMETHOD();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "methods/MethodTable.h"
 #include "run/Engine.h"
 #include "run/FortranFormat.h"
 
@@ -12,19 +13,8 @@ namespace {
 using fmt::F;
 using fmt::X;
 
-// Method texts by data-file method code 1..9.
-constexpr const char* methodTexts[] = {
-    "",
-    "- FHWA (Federal Highway Administration)",
-    "- USACE (U.S. Army Corps of Engineers)",
-    "- Revised Lambda",
-    "- API RP 2A (American Petroleum Institute)",
-    "- Load-transfer Units specified by User",
-    "- NGI (Norwegian Geotechnical Institute)",
-    "- ICP/MTD (Imperial College of London)",
-    "- FUGRO (Offshore Driven Piles in Sand)",
-    "- UWA (University of Western Australia)",
-};
+// Echo text of the method with data-file method code `code`.
+const char* methodText(int code) { return capacityMethod(methodIndex(code)).echoText; }
 
 constexpr const char* soilNames[] = {"    ", "SAND", "CLAY", "SILT"};
 
@@ -44,24 +34,25 @@ void methodsSection(const RunState& S, OutputFile& report) {
     blankLines(report, 2);
     report.line(X(10) + "METHOD FOR UNIT LOAD TRANSFERS : ");
     report.line("");
-    if (S.ITZMETH >= 1 && S.ITZMETH <= 9) report.line(X(10) + methodTexts[S.ITZMETH]);
+    if (S.ITZMETH >= 1 && S.ITZMETH <= CAP_METHODS) report.line(X(10) + methodText(S.ITZMETH));
     if (S.IREDUCE != 1) report.line(X(10) + "  Unfactored Unit Side Friction and " + "Unit Side Resistance are used.");
     else report.line(X(10) + "  Reduced Unit Side Friction and " + "Unit Side Resistance are used.");
 
     blankLines(report, 3);
     report.line(X(10) + "COMPUTATION METHOD(S) FOR PILE CAPACITY : ");
     report.line("");
-    for (int code = 1; code <= 9; ++code) {
+    for (int code = 1; code <= CAP_METHODS; ++code) {
         if (S.METHOD[static_cast<size_t>(code)] != 1) continue;
-        report.line(X(10) + methodTexts[code]);
-        if (code == 2 && S.ICRIT >= 0 && S.ICRIT <= 2) {
+        report.line(X(10) + methodText(code));
+        const int method = methodIndex(code);
+        if (method == imeth::USACE && S.ICRIT >= 0 && S.ICRIT <= 2) {
             report.line(X(10) + "  # Critical Depth Method for Sand:");
             if (S.ICRIT == 0) report.line(X(10) + "    10 to 20 Pile Diameter based on the Density");
             if (S.ICRIT == 1) report.line(X(10) + "    At Effective Stress Reaching 3,500 psf (185 kPa)");
             if (S.ICRIT == 2)
                 report.line(X(10) + "    At User-Specified Critical Depth =" + F(S.CRITDEPTH, 10, 2) + X(1) + S.LBLLEN);
         }
-        if (code == 7)
+        if (method == imeth::ICP)
             report.line(X(10) + (S.IDRAINED == 1 ? "  # Use Drained Condition for Clay" : "  # Use Undrained Condition for Clay"));
     }
 }

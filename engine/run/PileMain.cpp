@@ -142,8 +142,7 @@ void Engine::PILEMAIN() {
         findFirstUserIncrement();
         if (S.PASS == 1) writePlotHeader();
         if (S.IUSERINC > 0 && !S.USERDONE) runUserSpecifiedMethod();
-        if (S.PASS == 1) runPassOneMethods();
-        else runPassTwoMethods();
+        runPassMethods();
     }
     runLoadSettlement();
 }
@@ -169,8 +168,8 @@ void Engine::findFirstUserIncrement() {
 
 int Engine::countRequestedMethods() const {
     int count = 0;
-    for (int code = 1; code <= 9; ++code)
-        if (S.METHOD[static_cast<size_t>(code)] == 1 && (code <= 5 || S.IOFFSH == 1)) ++count;
+    for (const MethodInfo& method : METHODS)
+        if (S.METHOD[static_cast<size_t>(method.code)] == 1 && (!method.offshore || S.IOFFSH == 1)) ++count;
     return count;
 }
 

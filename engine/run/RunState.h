@@ -101,7 +101,7 @@ struct RunState {
     int32_t ITZMETH = 0;  // method code for load transfer
     int32_t IOFFSH = 0;   // offshore switch
     int32_t IREDUCE = 0;  // 1: side capacity for load transfer reduced by the side factors
-    std::array<int32_t, 10> METHOD{}; // switches by method code 1..9
+    std::array<int32_t, CAP_METHODS + 1> METHOD{}; // switches by method code 1..CAP_METHODS
     double DSOIL = 0;     // depth of the deepest soil
     double AREA = 0;      // constant cross-section area for axial stiffness, in^2 / m^2
     double AREAK = 0;     // AREA as the capacity steps and the settlement solver use it (CONVERTUNITS)

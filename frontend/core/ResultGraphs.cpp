@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include "velto/Methods.h"
+
 namespace velto::frontend {
 namespace {
 
@@ -71,18 +73,10 @@ std::array<bool, 10> ResultGraphsEnabled(const TProgramData& project, bool resul
 }
 
 QStringList CapacityCurveNames(const TProgramData& project, std::vector<int>* methodCodes) {
-  struct Method {
-    int code;
-    const char* name;
-    bool offshore;
-  };
-  static constexpr Method kFileOrder[] = {{5, "User Spec.", false}, {1, "FHWA", false},  {2, "USACE", false},
-                                          {3, "Lambda", false},     {4, "API", false},   {6, "NGI", true},
-                                          {7, "MTD", true},         {8, "FUGRO", true},  {9, "UWA", true}};
   QStringList names;
-  for (const Method& method : kFileOrder) {
+  for (const MethodInfo& method : METHODS) {
     if (project.METHOD[static_cast<std::size_t>(method.code)] != 1 || (method.offshore && project.IOFFSH != 1)) continue;
-    names.append(QString::fromLatin1(method.name));
+    names.append(QString::fromLatin1(method.curveName));
     if (methodCodes != nullptr) methodCodes->push_back(method.code);
   }
   return names;

@@ -59,7 +59,7 @@ TEST_F(ApiIncrement, SandFrictionAndItsLimitingValue) {
     // f = 0.8 x 2.0 x tan(32 - 5 deg) = 1.6 x 0.509525 = 0.815240 ksf
     EXPECT_NEAR(S.CAP.FINC[1].bottom, 0.815240, 1e-6);
     EXPECT_EQ(S.CAP.FINC[1].top, 0.0);
-    EXPECT_EQ(S.CAP.FAPI[1].bottom, S.CAP.FINC[1].bottom);
+    EXPECT_EQ(S.CAP.PLUG[imeth::API][1].bottom, S.CAP.FINC[1].bottom);
     // No FMAX given: 1.7 + 0.3 x 2/5 = 1.82 ksf, kept in the increment table.
     EXPECT_NEAR(S.SOILI[1][FMAX], 1.82, 1e-6);
     EXPECT_NEAR(S.SOILI[2][FMAX], 1.82, 1e-6);
@@ -84,7 +84,7 @@ TEST_F(ApiIncrement, ClayAndSiltAlphaRule) {
         EXPECT_NEAR(S.CAP.FINC[1].top, c.expected_ksf, 1e-9);
         EXPECT_NEAR(S.CAP.FINC[1].bottom, c.expected_ksf, 1e-9);
         // The plug copy holds the remolded friction at the top.
-        EXPECT_NEAR(S.CAP.FAPI[1].top, 0.5 * c.expected_ksf, 1e-9);
+        EXPECT_NEAR(S.CAP.PLUG[imeth::API][1].top, 0.5 * c.expected_ksf, 1e-9);
         EXPECT_EQ(S.SOILI[1][FMAX], NOLIMIT) << "clay without a limit stays unlimited";
     }
 }

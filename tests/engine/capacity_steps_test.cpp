@@ -49,7 +49,7 @@ protected:
         for (int i = 1; i <= S.NINC; ++i) {
             const auto row = static_cast<size_t>(i);
             S.CAP.QINC[row] = {10.0 * S.ZTOP[row], 10.0 * S.ZBOT[row]};
-            S.CAP.FAPI[row] = {0.5 * S.ZTOP[row], 0.5 * S.ZBOT[row]};
+            S.CAP.PLUG[imeth::API][row] = {0.5 * S.ZTOP[row], 0.5 * S.ZBOT[row]};
         }
     }
 
@@ -265,7 +265,7 @@ TEST_F(IncrementTable, SideCapacityStartsBelowTheZeroFrictionLength) {
     }
     S.SOILI[5][RFSIDE] = 0.5;
     S.IMETH = imeth::API;
-    engine->nodeSideCapacity(friction, SideFrictionRule{});
+    engine->nodeSideCapacity(friction);
     for (int k : {1, 2, 3}) EXPECT_EQ(S.CAP.FNODE[static_cast<size_t>(k)], 0.0) << "node at " << k - 1 << " ft";
     EXPECT_NEAR(S.CAP.FNODE[4], 0.3, 1e-12);
     const double perimeter = 3.14159;
@@ -276,7 +276,7 @@ TEST_F(IncrementTable, SideCapacityStartsBelowTheZeroFrictionLength) {
     EXPECT_NEAR(S.CAP.QSIDE[6], force2to3 + 0.5 * force3to4 + force4to5, 1e-6);
     EXPECT_NEAR(S.CAP.QSIDETZ[imeth::API][6], force2to3 + force3to4 + force4to5, 1e-6); // IREDUCE 0: unfactored
     S.IREDUCE = 1;
-    engine->nodeSideCapacity(friction, SideFrictionRule{});
+    engine->nodeSideCapacity(friction);
     EXPECT_NEAR(S.CAP.QSIDETZ[imeth::API][6], S.CAP.QSIDE[6], 1e-12);
 }
 
@@ -291,7 +291,7 @@ TEST_F(IncrementTable, IncrementForceIsCappedByTheAverageNodeMaximum) {
         S.SOILI[row][FMAX] = i <= 5 ? 1.0 : 3.0;
     }
     S.IMETH = imeth::API;
-    engine->nodeSideCapacity(friction, SideFrictionRule{});
+    engine->nodeSideCapacity(friction);
     const double perimeter = 3.14159;
     EXPECT_NEAR(S.CAP.QSIDE[5], 4 * 1.0 * perimeter, 1e-6);                 // 0-4 ft at 1 ksf
     EXPECT_NEAR(S.CAP.QSIDE[6], 4 * perimeter + 2.0 * perimeter, 1e-6);      // 4-5 ft: 2 < (1+3)/2

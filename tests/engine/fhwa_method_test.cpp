@@ -87,9 +87,9 @@ TEST_F(FhwaMethod, SandFrictionInterpolatesKDeltaByFrictionAngle) {
         const double gamma = c.unit == 1 ? 0.120 : 18.0;
         const double cf = 1.0 - (1.0 - c.cf08) * 0.1;
         const double factor = c.kDelta * sinDeg(0.98 * c.phi) * cf;
-        expectClose(at(S.CAP.FHWAINC, 5).top, factor * 4 * gamma, 1e-5);
-        expectClose(at(S.CAP.FHWAINC, 5).bottom, factor * 5 * gamma, 1e-5);
-        expectClose(at(S.CAP.FHWAPLUG, 5).bottom, factor * 5 * gamma, 1e-5);
+        expectClose(at(S.CAP.FINC, 5).top, factor * 4 * gamma, 1e-5);
+        expectClose(at(S.CAP.FINC, 5).bottom, factor * 5 * gamma, 1e-5);
+        expectClose(at(S.CAP.PLUG[imeth::FHWA], 5).bottom, factor * 5 * gamma, 1e-5);
     }
 }
 
@@ -118,8 +118,8 @@ TEST_F(FhwaMethod, TaperedSandFrictionReadsTheChartsAtTheTaperAndTheShrinkingSec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const double factor = c.kDelta * sinDeg(c.ratio * 30 + 0.5) * c.cf / std::cos(0.5 * std::numbers::pi / 180);
-        expectClose(at(S.CAP.FHWAINC, c.increment).top, factor * 0.12 * (c.increment - 1), 1e-5);
-        expectClose(at(S.CAP.FHWAINC, c.increment).bottom, factor * 0.12 * c.increment, 1e-5);
+        expectClose(at(S.CAP.FINC, c.increment).top, factor * 0.12 * (c.increment - 1), 1e-5);
+        expectClose(at(S.CAP.FINC, c.increment).bottom, factor * 0.12 * c.increment, 1e-5);
     }
 }
 
@@ -160,10 +160,10 @@ TEST_F(FhwaMethod, ClayAdhesionCasesAndLengthRatio) {
             addLayer(layer.top, layer.bottom, layer.soilType, {{PHI, 30.0}, {SU, layer.su}, {SUR, layer.su / 2}, {IADH, layer.iadh}});
         build(40);
         engine->FHWAMETHOD();
-        expectClose(at(S.CAP.FHWAINC, c.increment).top, c.alpha * c.su, 1e-5);
-        expectClose(at(S.CAP.FHWAINC, c.increment).bottom, c.alpha * c.su, 1e-5);
-        expectClose(at(S.CAP.FHWAPLUG, c.increment).top, c.alpha * c.su / 2, 1e-5);
-        expectClose(at(S.CAP.FHWAPLUG, c.increment).bottom, c.alpha * c.su, 1e-5);
+        expectClose(at(S.CAP.FINC, c.increment).top, c.alpha * c.su, 1e-5);
+        expectClose(at(S.CAP.FINC, c.increment).bottom, c.alpha * c.su, 1e-5);
+        expectClose(at(S.CAP.PLUG[imeth::FHWA], c.increment).top, c.alpha * c.su / 2, 1e-5);
+        expectClose(at(S.CAP.PLUG[imeth::FHWA], c.increment).bottom, c.alpha * c.su, 1e-5);
     }
 }
 

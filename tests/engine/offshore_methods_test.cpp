@@ -207,8 +207,8 @@ TEST_F(OffshoreProfile, NgiClayFillsTheInnerWallCopyWithTheRemoldedFriction) {
     // (remolded, no minimum formed yet) 0.329877 x 0.4 x 1.2 = 0.158341 ksf.
     EXPECT_NEAR(S.CAP.FINC[5].top, 0.395852, 2e-6);
     EXPECT_EQ(S.CAP.FINC[5].bottom, S.CAP.FINC[5].top);
-    EXPECT_NEAR(S.CAP.NGIPLUG[5].top, 0.158341, 2e-6);
-    EXPECT_EQ(S.CAP.NGIPLUG[5].bottom, S.CAP.FINC[5].bottom);
+    EXPECT_NEAR(S.CAP.PLUG[imeth::NGI][5].top, 0.158341, 2e-6);
+    EXPECT_EQ(S.CAP.PLUG[imeth::NGI][5].bottom, S.CAP.FINC[5].bottom);
     EXPECT_EQ(S.IMETH, 5);
 }
 

@@ -65,7 +65,7 @@ TEST_F(UsaceMethod, SandFrictionByPileTypeAndEarthPressure) {
         EXPECT_EQ(S.IMETH, imeth::USACE);
         expectClose(at(S.CAP.FINC, 5).top, c.k * 1.5 * tanDeg(c.delta));
         expectClose(at(S.CAP.FINC, 5).bottom, c.k * 2.0 * tanDeg(c.delta));
-        expectClose(at(S.CAP.USACEPLUG, 5).bottom, c.k * 2.0 * tanDeg(c.delta));
+        expectClose(at(S.CAP.PLUG[imeth::USACE], 5).bottom, c.k * 2.0 * tanDeg(c.delta));
     }
     // The published example: steel pipe, phi 32, Ko 1.0, sigma'lim 2.0 ksf gives 0.890 ksf.
     EXPECT_NEAR(1.0 * 2.0 * tanDeg(24.0), 0.890, 5e-4);
@@ -91,8 +91,8 @@ TEST_F(UsaceMethod, ClayAdhesionSteps) {
         engine->USACEMETHOD();
         expectClose(at(S.CAP.FINC, 5).top, c.alpha * c.su);
         expectClose(at(S.CAP.FINC, 5).bottom, c.alpha * c.su);
-        expectClose(at(S.CAP.USACEPLUG, 5).top, c.alpha * c.su / 2);
-        expectClose(at(S.CAP.USACEPLUG, 5).bottom, c.alpha * c.su);
+        expectClose(at(S.CAP.PLUG[imeth::USACE], 5).top, c.alpha * c.su / 2);
+        expectClose(at(S.CAP.PLUG[imeth::USACE], 5).bottom, c.alpha * c.su);
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(UsaceMethod, SiltIsTheSumOfTheSandAndClayParts) {
     engine->USACEMETHOD();
     expectClose(at(S.CAP.FINC, 5).top, 0.6 * tanDeg(30) + 0.4);
     expectClose(at(S.CAP.FINC, 5).bottom, 0.8 * tanDeg(30) + 0.4);
-    expectClose(at(S.CAP.USACEPLUG, 5).bottom, 0.6 * tanDeg(30) + 0.4);
+    expectClose(at(S.CAP.PLUG[imeth::USACE], 5).bottom, 0.6 * tanDeg(30) + 0.4);
 }
 
 TEST_F(UsaceMethod, CriticalDepthWhereTheStressReachesTheThreshold) {

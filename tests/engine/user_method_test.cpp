@@ -49,8 +49,8 @@ protected:
         engine->USERMETHOD();
     }
 
-    double side(int k) const { return S.CAP.QSUSER[static_cast<size_t>(k)]; }
-    double tip(int k) const { return S.CAP.QTUSER[static_cast<size_t>(k)]; }
+    double side(int k) const { return S.CAP.QSIDE[static_cast<size_t>(k)]; }
+    double tip(int k) const { return S.CAP.QTIP[static_cast<size_t>(k)]; }
 
     std::unique_ptr<Engine> engine;
     RunState& S;

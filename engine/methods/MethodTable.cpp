@@ -1,0 +1,127 @@
+// The table of the capacity methods, by method index IMETH.
+
+#include "methods/MethodTable.h"
+
+#include <array>
+
+#include "methods/OffshoreIncrements.h"
+
+namespace velto::engine {
+namespace {
+
+using offshore::OFFSHORE_SIDE_RULE;
+
+// API RP 2A: tension factor and node maximum.
+constexpr SideFrictionRule API_SIDE_RULE{};
+// USACE: the node itself lowered to the maximum, the tension factor in the accumulation.
+constexpr SideFrictionRule USACE_SIDE_RULE{.clampNode = true};
+// FHWA: as USACE, on the perimeter of the tapered section.
+constexpr SideFrictionRule FHWA_SIDE_RULE{.clampNode = true, .taperedPerimeter = true};
+
+constexpr std::array<CapacityMethod, CAP_METHODS + 1> methods{{
+    {},
+    {.index = imeth::FHWA,
+     .echoText = "- FHWA (Federal Highway Administration)",
+     .frameIndent = 28,
+     .frameTitle = "*  FED. HWY. METHOD  *",
+     .routine = &Engine::FHWAMETHOD,
+     .sandEndBearing = &Engine::QUNITSTEP_FHWA,
+     .sideRule = FHWA_SIDE_RULE,
+     .plugCopy = true,
+     .pass = 1},
+    {.index = imeth::USACE,
+     .echoText = "- USACE (U.S. Army Corps of Engineers)",
+     .frameIndent = 28,
+     .frameTitle = "* ARMY CORPS METHOD  *",
+     .routine = &Engine::USACEMETHOD,
+     .sandEndBearing = &Engine::QUNITSTEP_USACE,
+     .sideRule = USACE_SIDE_RULE,
+     .plugCopy = true,
+     .pass = 1},
+    // The Revised Lambda method accumulates its side capacity itself; its sand end bearing is
+    // that of API RP 2A, and its inner wall friction the common one.
+    {.index = imeth::LAMBDA,
+     .echoText = "- Revised Lambda",
+     .frameIndent = 28,
+     .frameTitle = "*  LAMBDA 2 METHOD   *",
+     .routine = &Engine::LAMBDAMETHOD,
+     .sandEndBearing = &Engine::QUNITSTEP_API,
+     .pass = 1},
+    {.index = imeth::API,
+     .echoText = "- API RP 2A (American Petroleum Institute)",
+     .frameIndent = 28,
+     .frameTitle = "*  API RP-2A (1994)  *",
+     .routine = &Engine::APIMETHOD,
+     .sandEndBearing = &Engine::QUNITSTEP_API,
+     .sideRule = API_SIDE_RULE,
+     .plugCopy = true,
+     .pass = 2},
+    {.index = imeth::NGI,
+     .echoText = "- NGI (Norwegian Geotechnical Institute)",
+     .frameIndent = 10,
+     .frameTitle = "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *",
+     .routine = &Engine::NGIMETHOD,
+     .sandEndBearing = &Engine::QUNITSTEP_NGI,
+     .sideRule = OFFSHORE_SIDE_RULE,
+     .coneOnAnnulus = true,
+     .plugCopy = true,
+     .pass = 2},
+    {.index = imeth::ICP,
+     .echoText = "- ICP/MTD (Imperial College of London)",
+     .frameIndent = 20,
+     .frameTitle = "*  IMPERIAL COLLEGE (MTD) METHOD  *",
+     .routine = &Engine::ICPMETHOD,
+     .sandEndBearing = &Engine::QUNITSTEP_ICP,
+     .sideRule = OFFSHORE_SIDE_RULE,
+     .coneBasedClay = true,
+     .coneOnAnnulus = true,
+     .fullSectionAtLeastAnnulus = true,
+     .plugCopy = true,
+     .pass = 2},
+    {.index = imeth::FUGRO,
+     .echoText = "- FUGRO (Offshore Driven Piles in Sand)",
+     .frameIndent = 20,
+     .frameTitle = "*    FUGRO 2004 (FUGRO) METHOD    *",
+     .routine = &Engine::FUGROMETHOD,
+     .sandEndBearing = &Engine::QUNITSTEP_FUGRO,
+     .sideRule = OFFSHORE_SIDE_RULE,
+     .coneBasedClay = true,
+     .coneOnAnnulus = true,
+     .plugCopy = true,
+     .pass = 2},
+    {.index = imeth::UWA,
+     .echoText = "- UWA (University of Western Australia)",
+     .frameIndent = 13,
+     .frameTitle = "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *",
+     .routine = &Engine::UWAMETHOD,
+     .sandEndBearing = &Engine::QUNITSTEP_UWA,
+     .sideRule = OFFSHORE_SIDE_RULE,
+     .coneBasedClay = true,
+     .coneOnAnnulus = true,
+     .plugCopy = true,
+     .pass = 2},
+    // The user-specified method has no soil mechanics: no sand branch and no plug copy; it runs
+    // the capacity steps only under tension, for the self weight as its tip.
+    {.index = imeth::USER,
+     .echoText = "- Load-transfer Units specified by User",
+     .frameIndent = 29,
+     .frameTitle = "* GENERAL METHOD *",
+     .routine = &Engine::USERMETHOD,
+     .coneOnAnnulus = true,
+     .userValues = true,
+     .pass = 0},
+}};
+
+// Every slot holds the method of its index.
+constexpr bool indexedByMethod() {
+    for (int IMETH = 1; IMETH <= CAP_METHODS; ++IMETH)
+        if (methods[static_cast<size_t>(IMETH)].index != IMETH) return false;
+    return true;
+}
+static_assert(indexedByMethod(), "the method table is ordered by method index");
+
+} // namespace
+
+const CapacityMethod& capacityMethod(int IMETH) { return methods[static_cast<size_t>(IMETH)]; }
+
+} // namespace velto::engine
