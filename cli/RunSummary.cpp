@@ -1,20 +1,16 @@
 #include "RunSummary.h"
 
-#include <array>
-#include <string_view>
+#include <string>
 
 namespace velto::cli {
 
 namespace {
 
-// Method names by data-file method code 1..9.
-constexpr std::array<std::string_view, 10> methodNames{
-    "", "FHWA", "USACE", "Revised Lambda", "API RP 2A", "User-specified", "NGI", "ICP/MTD", "Fugro", "UWA",
-};
-
-// The method's name cut or padded with blanks to 15 columns.
+// The name of the method with data-file code `methodCode`, cut or padded with blanks to 15 columns.
 std::string nameColumn(int methodCode) {
-    std::string name(methodCode >= 1 && methodCode <= 9 ? methodNames[static_cast<size_t>(methodCode)] : "");
+    std::string name;
+    for (const MethodInfo& method : METHODS)
+        if (method.code == methodCode) name = method.name;
     name.resize(15, ' ');
     return name;
 }

@@ -3,26 +3,11 @@
 
 #include "velto/Analysis.h"
 
-#include <array>
-
 #include "run/Engine.h"
 #include "run/FortranFormat.h"
 
 namespace velto {
 namespace {
-
-using engine::imeth::API;
-using engine::imeth::FHWA;
-using engine::imeth::FUGRO;
-using engine::imeth::ICP;
-using engine::imeth::LAMBDA;
-using engine::imeth::NGI;
-using engine::imeth::USACE;
-using engine::imeth::USER;
-using engine::imeth::UWA;
-
-// Method indices in the order of the report's capacity tables.
-constexpr std::array<int, 9> methodsInReportOrder{USER, FHWA, USACE, LAMBDA, API, NGI, ICP, FUGRO, UWA};
 
 engine::RunNames namesOf(const RunFiles& files) {
     engine::RunNames names;
@@ -38,15 +23,15 @@ engine::RunNames namesOf(const RunFiles& files) {
 }
 
 // Skin friction, tip value and ultimate capacity at the deepest node of every method whose rows
-// hold results of the run.
+// hold results of the run, in the order of the report's capacity tables.
 std::vector<TipCapacity> tipCapacities(const engine::RunState& S) {
     std::vector<TipCapacity> methods;
     if (S.NPEN < 1) return methods;
     const auto tipNode = static_cast<size_t>(S.NPEN + 1);
-    for (int method : methodsInReportOrder) {
-        const auto m = static_cast<size_t>(method);
+    for (const MethodInfo& method : METHODS) {
+        const auto m = static_cast<size_t>(method.index);
         if (!S.CAP.COMPUTED[m]) continue;
-        const int code = engine::methodCode(method);
+        const int code = method.code;
         methods.push_back({code, S.METHOD[static_cast<size_t>(code)] == 1, S.CAP.SKIN[m][tipNode], S.CAP.TIP[m][tipNode],
                            S.CAP.TOTAL[m][tipNode]});
     }

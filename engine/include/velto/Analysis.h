@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "velto/Methods.h"
+
 namespace velto {
 
 namespace engine {
@@ -29,8 +31,7 @@ struct RunFiles {
 // Capacities of one method at the deepest penetration of the pile tip, in kips (English runs)
 // or kN (S.I. runs).
 struct TipCapacity {
-    int methodCode = 0;        // the method's code in the data file: 1 FHWA, 2 USACE, 3 Revised
-                               // Lambda, 4 API RP 2A, 5 user-specified, 6 NGI, 7 ICP/MTD, 8 Fugro, 9 UWA
+    int methodCode = 0;        // the method's code in the data file (see METHODS)
     bool requested = false;    // the data file asks for the method: the report holds its table
     double skinFriction = 0.0; // accumulated skin friction
     double tip = 0.0;          // end bearing, or the pile's self weight under tension
