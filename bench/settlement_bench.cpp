@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace {
 

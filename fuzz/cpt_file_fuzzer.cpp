@@ -1,8 +1,8 @@
 // The engine's CPT data file reader and the checks of its points on a mutated file.
 
 #include "FuzzInput.h"
-#include "run/Engine.h"
-#include "run/InputError.h"
+#include "core/Engine.h"
+#include "core/InputError.h"
 #include "run/ListReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

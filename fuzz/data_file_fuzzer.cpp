@@ -3,7 +3,7 @@
 // the file holds.
 
 #include "FuzzInput.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velto;

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "methods/MethodConstants.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 namespace {

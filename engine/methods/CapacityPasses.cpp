@@ -14,7 +14,7 @@
 //   report table and the plot group come from writeCapacityTable / writePlotGroup.
 
 #include "methods/MethodTable.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 

@@ -1,7 +1,7 @@
 // Cone resistance at a depth from the CPT record, and the cone resistance of an increment from
 // the soil data, the CPT record or the blow count.
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 

@@ -10,7 +10,7 @@
 
 #include "methods/FhwaCharts.h"
 #include "methods/MethodConstants.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Parts of the FHWA method that other steps and the tests read on their own.
 
-#include "run/RunState.h"
+#include "core/RunState.h"
 
 namespace velto::engine {
 

@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "methods/MethodConstants.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 

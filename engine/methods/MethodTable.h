@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 #include "velto/Methods.h"
 
 namespace velto::engine {

@@ -3,7 +3,7 @@
 // atmospheric pressures, the height of the increment above the pile tip and the limit of the
 // sand end bearing.
 
-#include "run/RunState.h"
+#include "core/RunState.h"
 
 namespace velto::engine::offshore {
 

@@ -1,7 +1,7 @@
 // The increment table: the soil profile cut into slices of thickness DZ, each holding the soil
 // values interpolated at its mid-depth.
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 namespace {

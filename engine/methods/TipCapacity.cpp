@@ -7,7 +7,7 @@
 
 #include "methods/MethodConstants.h"
 #include "methods/MethodTable.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 namespace {

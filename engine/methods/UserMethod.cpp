@@ -5,7 +5,7 @@
 // Units: English ft, ksf (FUSER and QUSER already scaled by TENSFAC / 1000), kips; S.I. m, kPa, kN.
 
 #include "methods/MethodConstants.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 

@@ -8,7 +8,7 @@
 
 #include "methods/OffshoreFormulas.h"
 #include "methods/OffshoreIncrements.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine::offshore {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "run/Engine.h"
-#include "run/InputError.h"
+#include "core/Engine.h"
+#include "core/InputError.h"
 #include "run/ListReader.h"
 
 namespace velto::engine {

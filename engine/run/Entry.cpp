@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "methods/MethodConstants.h"
-#include "run/Engine.h"
-#include "run/InputError.h"
+#include "core/Engine.h"
+#include "core/InputError.h"
 
 namespace velto::engine {
 namespace {

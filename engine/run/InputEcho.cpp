@@ -4,8 +4,8 @@
 #include <string>
 
 #include "methods/MethodTable.h"
-#include "run/Engine.h"
-#include "run/FortranFormat.h"
+#include "core/Engine.h"
+#include "core/FortranFormat.h"
 
 namespace velto::engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "run/InputError.h"
+#include "core/InputError.h"
 
 namespace velto::engine {
 namespace {

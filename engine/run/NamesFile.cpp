@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string>
 
-#include "run/Engine.h"
-#include "run/InputError.h"
-#include "run/FortranFormat.h"
+#include "core/Engine.h"
+#include "core/InputError.h"
+#include "core/FortranFormat.h"
 
 namespace velto::engine {
 namespace {

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <iostream>
 
-#include "run/Engine.h"
-#include "run/FortranFormat.h"
-#include "run/InputError.h"
+#include "core/Engine.h"
+#include "core/FortranFormat.h"
+#include "core/InputError.h"
 #include "run/ListReader.h"
-#include "run/Messages.h"
+#include "core/Messages.h"
 
 namespace velto::engine {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "run/Engine.h"
-#include "run/FortranFormat.h"
-#include "run/Messages.h"
+#include "core/Engine.h"
+#include "core/FortranFormat.h"
+#include "core/Messages.h"
 
 namespace velto::engine {
 namespace {

@@ -2,7 +2,7 @@
 // working values that later steps read, each in a field of its own with its unit, so that no
 // field read from the data file changes value or unit during a run.
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "run/Engine.h"
-#include "run/FortranFormat.h"
-#include "run/InputError.h"
+#include "core/Engine.h"
+#include "core/FortranFormat.h"
+#include "core/InputError.h"
 
 namespace velto::engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/Engine.h"
-#include "run/FortranFormat.h"
+#include "core/Engine.h"
+#include "core/FortranFormat.h"
 
 namespace velto::engine {
 namespace {

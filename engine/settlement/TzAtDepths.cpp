@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "run/Engine.h"
-#include "run/FortranFormat.h"
+#include "core/Engine.h"
+#include "core/FortranFormat.h"
 
 namespace velto::engine {
 namespace {

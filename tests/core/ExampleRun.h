@@ -4,7 +4,7 @@
 
 #include "ProgramData.h"
 #include "ResultGraphs.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 #include <QFile>
 #include <QString>

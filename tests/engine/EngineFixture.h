@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine::test {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 namespace {

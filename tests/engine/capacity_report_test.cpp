@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 namespace {

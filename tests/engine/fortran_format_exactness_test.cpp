@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "run/FortranFormat.h"
+#include "core/FortranFormat.h"
 
 namespace velto::engine::fmt {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run/FortranFormat.h"
+#include "core/FortranFormat.h"
 
 namespace velto::engine::fmt {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "methods/LambdaMethod.h"
 #include "EngineFixture.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
-#include "run/InputError.h"
+#include "core/InputError.h"
 #include "run/ListReader.h"
 
 namespace velto::engine {

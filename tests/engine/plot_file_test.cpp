@@ -8,7 +8,7 @@
 
 #include "EngineFixture.h"
 #include "PlotFileReader.h"
-#include "run/FortranFormat.h"
+#include "core/FortranFormat.h"
 
 namespace velto::engine::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
-#include "run/Messages.h"
+#include "core/Messages.h"
 
 namespace velto::engine::test {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "run/Engine.h"
-#include "run/InputError.h"
+#include "core/Engine.h"
+#include "core/InputError.h"
 
 namespace velto::engine::test {
 

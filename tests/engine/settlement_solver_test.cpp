@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "run/Messages.h"
+#include "core/Messages.h"
 #include "settlement_fixture.h"
 
 namespace velto::engine::test {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "EngineFixture.h"
-#include "run/Engine.h"
+#include "core/Engine.h"
 
 namespace velto::engine {
 namespace {

@@ -2,7 +2,7 @@
 // with each way it can end. The project in memory and its data file stay as they were.
 #include "MainWindowFixture.h"
 #include "RunChecks.h"
-#include "run/Messages.h"
+#include "core/Messages.h"
 
 #include <QApplication>
 #include <QFileInfo>

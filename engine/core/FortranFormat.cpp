@@ -1,4 +1,4 @@
-#include "run/FortranFormat.h"
+#include "core/FortranFormat.h"
 
 #include <bit>
 #include <charconv>

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "methods/CapacityState.h"
-#include "settlement/SettlementState.h"
+#include "core/CapacityState.h"
+#include "core/SettlementState.h"
 
 namespace velto::engine {
 

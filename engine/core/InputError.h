@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "run/Messages.h"
+#include "core/Messages.h"
 
 namespace velto::engine {
 

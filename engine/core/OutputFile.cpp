@@ -1,4 +1,4 @@
-#include "run/OutputFile.h"
+#include "core/OutputFile.h"
 
 namespace velto::engine {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "run/OutputFile.h"
-#include "run/RunState.h"
+#include "core/OutputFile.h"
+#include "core/RunState.h"
 
 namespace velto::engine {
 
