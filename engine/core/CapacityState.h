@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "velto/Methods.h"
+#include "core/OneBased.h"
 
 namespace velto::engine {
 
@@ -23,12 +24,12 @@ struct EndValues {
 };
 
 // One top/bottom pair per increment i (1..NINC; slot 0 unused).
-using IncrementPairs = std::array<EndValues, CAP_INCREMENTS + 1>;
+using IncrementPairs = OneBased<EndValues, CAP_INCREMENTS>;
 // One value per penetration node k (1..NPEN+1; slot 0 unused).
-using NodeRow = std::array<double, CAP_NODES + 1>;
+using NodeRow = OneBased<double, CAP_NODES>;
 // One value per method index IMETH (1..CAP_METHODS; slot 0 unused).
-template <typename T> using PerMethod = std::array<T, CAP_METHODS + 1>;
-template <typename T> using MethodRows = PerMethod<std::array<T, CAP_NODES + 1>>;
+template <typename T> using PerMethod = OneBased<T, CAP_METHODS>;
+template <typename T> using MethodRows = PerMethod<OneBased<T, CAP_NODES>>;
 
 // The method indices (imeth::FHWA, ...) and the index/code conversions of velto/Methods.h.
 namespace imeth = velto::imeth;
@@ -38,7 +39,7 @@ using velto::methodIndex;
 // Row of the increment below node k, whose limits and factors the node takes. A tip node at the
 // bottom of the increment table (the embedded length within one increment of the deepest soil)
 // takes the deepest increment's values instead of the empty row below it.
-constexpr size_t incrementBelowNode(int k, int NINC) { return static_cast<size_t>(k <= NINC ? k : NINC); }
+constexpr int incrementBelowNode(int k, int NINC) { return k <= NINC ? k : NINC; }
 
 // How a method turns its increment friction into node friction and side capacity.
 struct SideFrictionRule {

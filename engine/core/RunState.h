@@ -9,6 +9,7 @@
 
 #include "core/CapacityState.h"
 #include "core/SettlementState.h"
+#include "core/OneBased.h"
 
 namespace velto::engine {
 
@@ -25,8 +26,8 @@ inline constexpr int MAXCPT = 1000;    // CPT points
 inline constexpr double NOLIMIT = 9999999.0;
 
 // A real array indexed 1..N (slot 0 free).
-template <size_t N> using Reals = std::array<double, N + 1>;
-template <size_t N> using Ints = std::array<int32_t, N + 1>;
+template <int N> using Reals = OneBased<double, N>;
+template <int N> using Ints = OneBased<int32_t, N>;
 
 // Columns shared by the soil point tables SOILPT (as read) and SOILW (working values) and the
 // increment table SOILI, in the order of the analysis data file (line A then line B). Units are
@@ -101,13 +102,13 @@ struct RunState {
     int32_t ITZMETH = 0;  // method code for load transfer
     int32_t IOFFSH = 0;   // offshore switch
     int32_t IREDUCE = 0;  // 1: side capacity for load transfer reduced by the side factors
-    std::array<int32_t, CAP_METHODS + 1> METHOD{}; // switches by method code 1..CAP_METHODS
+    OneBased<int32_t, CAP_METHODS> METHOD{}; // switches by method code 1..CAP_METHODS
     double DSOIL = 0;     // depth of the deepest soil
     double AREA = 0;      // constant cross-section area for axial stiffness, in^2 / m^2
     double AREAK = 0;     // AREA as the capacity steps and the settlement solver use it (CONVERTUNITS)
 
     // Soil points as the data file gives them.
-    std::array<SoilValues, MAXSOIL + 1> SOILPT{};
+    OneBased<SoilValues, MAXSOIL> SOILPT{};
 
     // Records after the soil points.
     int32_t ITZPRINT = 0;
@@ -146,7 +147,7 @@ struct RunState {
     // Working soil points: SOILPT in the units of the computation (stresses ksf / kPa, the sand
     // blow count in YSR, NOLIMIT for a missing limit, depths moved so that no layer is thinner
     // than one increment).
-    std::array<SoilValues, MAXSOIL + 1> SOILW{};
+    OneBased<SoilValues, MAXSOIL> SOILW{};
     Ints<MAXSOIL> NOFLIM{}; // 1 = the point had no friction limit
     Ints<MAXSOIL> NOQLIM{}; // 1 = the point had no bearing limit
 
@@ -164,7 +165,7 @@ struct RunState {
     // ZTOP(i)..ZBOT(i), the running sum of DZ; soil values at its mid-depth. One row
     // more than the increments, so that the increment below the deepest node always exists (it
     // stays zero when the tip reaches the bottom of the profile).
-    std::array<SoilValues, MAXINCROWS + 1> SOILI{};
+    OneBased<SoilValues, MAXINCROWS> SOILI{};
     Reals<MAXINCROWS> ZTOP{}, ZBOT{};
     Reals<MAXINCROWS> DZINC{};   // thickness ZBOT - ZTOP
     Reals<MAXINCROWS> SIGVTOP{}, SIGVBOT{};   // effective vertical stress, ksf / kPa

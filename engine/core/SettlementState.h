@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/OneBased.h"
+
 namespace velto::engine {
 
 // t-z curves of the load-settlement analysis: three per soil layer for the 40 layers the data
@@ -29,25 +31,25 @@ struct CurveBracket {
 
 struct SettlementState {
     // Input from the load-transfer method, per penetration node k (kips / kN).
-    std::array<double, 502> SKINPEN{}; // cumulative side capacity for load transfer
-    std::array<double, 502> ENDPEN{};  // tip value without the end-bearing factor
+    OneBased<double, 501> SKINPEN{}; // cumulative side capacity for load transfer
+    OneBased<double, 501> ENDPEN{};  // tip value without the end-bearing factor
 
     // t-z curve set, curves 1..NCURVE from the pile head down (slot 0 unused).
     int32_t NCURVE = 0;
-    std::array<double, MAXCURVESLOTS + 1> ZCURVE{};    // depth below the pile head
-    std::array<int32_t, MAXCURVESLOTS + 1> CURVETYPE{}; // 1 sand-type, 2 clay-type
-    std::array<double, MAXCURVESLOTS + 1> PHICURVE{};  // friction angle, degrees
-    std::array<double, MAXCURVESLOTS + 1> TMAXC{};     // maximum unit side load transfer
-    std::array<int32_t, MAXCURVESLOTS + 1> NPTC{};     // number of points (10)
-    std::array<int32_t, MAXCURVESLOTS + 1> CURVENO{};  // running number of the curve
+    OneBased<double, MAXCURVESLOTS> ZCURVE{};    // depth below the pile head
+    OneBased<int32_t, MAXCURVESLOTS> CURVETYPE{}; // 1 sand-type, 2 clay-type
+    OneBased<double, MAXCURVESLOTS> PHICURVE{};  // friction angle, degrees
+    OneBased<double, MAXCURVESLOTS> TMAXC{};     // maximum unit side load transfer
+    OneBased<int32_t, MAXCURVESLOTS> NPTC{};     // number of points (10)
+    OneBased<int32_t, MAXCURVESLOTS> CURVENO{};  // running number of the curve
     // Points k = 1..10 of curve j: TZT[j][k] unit load transfer, TZZ[j][k] pile movement.
-    std::array<std::array<double, CURVEPOINTS + 1>, MAXCURVESLOTS + 1> TZT{}, TZZ{};
+    OneBased<OneBased<double, CURVEPOINTS>, MAXCURVESLOTS> TZT{}, TZZ{};
 
     // t-z print depths: 1 when the depth lies inside the soil profile.
-    std::array<int32_t, MAXCURVESLOTS + 1> INSOIL{};
+    OneBased<int32_t, MAXCURVESLOTS> INSOIL{};
 
     // Tip load-movement (Q-w) curve, points 1..10, and the maximum tip load.
-    std::array<double, CURVEPOINTS + 1> QWLOAD{}, QWMOVE{};
+    OneBased<double, CURVEPOINTS> QWLOAD{}, QWMOVE{};
     double QTIPMAX = 0;
 
     // Pile elements and axial stiffness.
@@ -55,12 +57,12 @@ struct SettlementState {
     int32_t NELEM = 0; // number of elements (the printed capacity rows)
     double HELEM = 0;  // element length
     int32_t NSECAE = 0; // rows of the stiffness table (2 for a uniform pile: head and tip)
-    std::array<double, MAXSTIFFROWS + 1> ZSECAE{}; // distance below the pile head
-    std::array<double, MAXSTIFFROWS + 1> AESECT{}; // axial stiffness AE (lb / kN)
+    OneBased<double, MAXSTIFFROWS> ZSECAE{}; // distance below the pile head
+    OneBased<double, MAXSTIFFROWS> AESECT{}; // axial stiffness AE (lb / kN)
     double TOLMOVE = 0; // convergence tolerance of an element's mid-movement
 
     // Load-settlement curve, one point per assumed tip movement.
-    std::array<double, TIPMOVES + 1> TIPMOVE{}, TIPLOAD{}, TOPLOAD{}, TOPMOVE{};
+    OneBased<double, TIPMOVES> TIPMOVE{}, TIPLOAD{}, TOPLOAD{}, TOPMOVE{};
     bool ITERWARNED = false; // the iteration-cap warning was written in this run
 };
 

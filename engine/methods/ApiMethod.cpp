@@ -56,18 +56,17 @@ void Engine::APIMETHOD() {
     auto& cap = S.CAP;
     auto& plug = cap.PLUG[imeth::API];
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& increment = S.SOILI[row];
+        const SoilValues& increment = S.SOILI[i];
         if (increment[SOILTYPE] - 1.0 > clayTolerance) {
-            S.SIGVBOT[row] = std::max(S.SIGVBOT[row], 1e-10);
-            const double psi = std::max(increment[SU] / S.SIGVBOT[row], 1e-10);
+            S.SIGVBOT[i] = std::max(S.SIGVBOT[i], 1e-10);
+            const double psi = std::max(increment[SU] / S.SIGVBOT[i], 1e-10);
             const double alpha = std::min(psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25), 1.0);
-            cap.FINC[row] = {alpha * increment[SU], alpha * increment[SU]};
-            plug[row] = {alpha * increment[SUR], alpha * increment[SU]};
+            cap.FINC[i] = {alpha * increment[SU], alpha * increment[SU]};
+            plug[i] = {alpha * increment[SUR], alpha * increment[SU]};
         } else {
             const double tanDelta = std::tan((increment[PHI] - 5.0) / constants::DEGREES_PER_RADIAN);
-            cap.FINC[row] = {increment[KO] * S.SIGVTOP[row] * tanDelta, increment[KO] * S.SIGVBOT[row] * tanDelta};
-            plug[row] = cap.FINC[row];
+            cap.FINC[i] = {increment[KO] * S.SIGVTOP[i] * tanDelta, increment[KO] * S.SIGVBOT[i] * tanDelta};
+            plug[i] = cap.FINC[i];
         }
     }
 
@@ -90,11 +89,10 @@ void Engine::QUNITSTEP_API() {
     using namespace soil;
     const ApiLimitTable& bearingLimit = S.IUNIT == 1 ? bearingLimitEnglish : bearingLimitSI;
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& increment = S.SOILI[row];
+        const SoilValues& increment = S.SOILI[i];
         if (increment[SOILTYPE] - 1.0 > 1e-6) continue;
         const double limit = increment[QMAX] == NOLIMIT ? bearingLimit.at(increment[PHI]) : increment[QMAX];
-        S.CAP.QINC[row] = {std::min(increment[NQ] * S.SIGVTOP[row], limit), std::min(increment[NQ] * S.SIGVBOT[row], limit)};
+        S.CAP.QINC[i] = {std::min(increment[NQ] * S.SIGVTOP[i], limit), std::min(increment[NQ] * S.SIGVBOT[i], limit)};
     }
 }
 

@@ -32,7 +32,7 @@ void Engine::runUserSpecifiedMethod() {
     if (S.ILOAD == 1) runCapacitySequence(imeth::USER);
     storeMethodResults(imeth::USER);
     S.USERDONE = true;
-    if (S.PASS == 1 && S.METHOD[static_cast<size_t>(methodCode(imeth::USER))] == 1) {
+    if (S.PASS == 1 && S.METHOD[methodCode(imeth::USER)] == 1) {
         writeCapacityTable(imeth::USER);
         writePlotGroup(imeth::USER);
     }
@@ -44,7 +44,7 @@ void Engine::runUserSpecifiedMethod() {
 void Engine::runPassMethods() {
     // The user-specified switch without any user value still gets its (zero) plot group, so that
     // the method count of the plot header and the groups agree.
-    const bool userAskedFor = S.METHOD[static_cast<size_t>(methodCode(imeth::USER))] == 1;
+    const bool userAskedFor = S.METHOD[methodCode(imeth::USER)] == 1;
     if (S.PASS == 1 && S.IUSERINC == 0 && userAskedFor) writePlotGroup(imeth::USER);
 
     for (const MethodInfo& info : METHODS) {
@@ -53,7 +53,7 @@ void Engine::runPassMethods() {
         (this->*method.routine)();
         runCapacitySequence(info.index);
         storeMethodResults(info.index);
-        if (S.METHOD[static_cast<size_t>(info.code)] == 1) {
+        if (S.METHOD[info.code] == 1) {
             writeCapacityTable(info.index);
             writePlotGroup(info.index);
         }
@@ -63,11 +63,10 @@ void Engine::runPassMethods() {
     // Load-settlement input: the load-transfer method's side capacity for load transfer and its
     // tip value without the end-bearing factor.
     if (S.ITZMETH < 1 || S.ITZMETH > CAP_METHODS) return;
-    const auto method = static_cast<size_t>(methodIndex(S.ITZMETH));
+    const int method = methodIndex(S.ITZMETH);
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        S.SETL.SKINPEN[node] = S.CAP.QSIDETZ[method][node];
-        S.SETL.ENDPEN[node] = S.CAP.TIPRAW[method][node];
+        S.SETL.SKINPEN[k] = S.CAP.QSIDETZ[method][k];
+        S.SETL.ENDPEN[k] = S.CAP.TIPRAW[method][k];
     }
 }
 
@@ -75,21 +74,19 @@ void Engine::runPassMethods() {
 // the end-bearing factor RFTIP of the increment below the node, their sum and the node friction
 // (the limited one in the second pass).
 void Engine::storeMethodResults(int IMETH) {
-    const auto method = static_cast<size_t>(IMETH);
     auto& cap = S.CAP;
     const NodeRow& unitFriction = S.PASS == 2 ? cap.FNODELIM : cap.FNODE;
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        const double skin = cap.QSIDE[node];
-        const double tip = cap.QTIP[node];
+        const double skin = cap.QSIDE[k];
+        const double tip = cap.QTIP[k];
         const double factoredTip = tip * S.SOILI[incrementBelowNode(k, S.NINC)][soil::RFTIP];
-        cap.SKIN[method][node] = skin;
-        cap.TIPRAW[method][node] = tip;
-        cap.TIP[method][node] = factoredTip;
-        cap.TOTAL[method][node] = skin + factoredTip;
-        cap.FUNIT[method][node] = unitFriction[node];
+        cap.SKIN[IMETH][k] = skin;
+        cap.TIPRAW[IMETH][k] = tip;
+        cap.TIP[IMETH][k] = factoredTip;
+        cap.TOTAL[IMETH][k] = skin + factoredTip;
+        cap.FUNIT[IMETH][k] = unitFriction[k];
     }
-    cap.COMPUTED[method] = true;
+    cap.COMPUTED[IMETH] = true;
 }
 
 } // namespace velto::engine

@@ -40,13 +40,12 @@ void Engine::runCapacitySequence(int IMETH) {
 double Engine::valueAtDepth(const IncrementPairs& table, double depth) const {
     const int last = std::max(S.NINC, 1);
     int j = std::clamp(static_cast<int>(depth / S.DZ), 1, last);
-    while (j > 1 && depth - S.ZBOT[static_cast<size_t>(j - 1)] <= 1e-6) --j;
-    while (j < last && depth - S.ZBOT[static_cast<size_t>(j)] > 1e-6) ++j;
-    const auto row = static_cast<size_t>(j);
-    const double thickness = S.DZINC[row];
-    if (thickness <= 0.0) return table[row].top;
-    const EndValues& values = table[row];
-    return values.top + (values.bottom - values.top) * (depth - S.ZTOP[row]) / thickness;
+    while (j > 1 && depth - S.ZBOT[j - 1] <= 1e-6) --j;
+    while (j < last && depth - S.ZBOT[j] > 1e-6) ++j;
+    const double thickness = S.DZINC[j];
+    if (thickness <= 0.0) return table[j].top;
+    const EndValues& values = table[j];
+    return values.top + (values.bottom - values.top) * (depth - S.ZTOP[j]) / thickness;
 }
 
 // Unit end bearing QINC of every increment for method IMETH: the method's branch for sand, 9 x su
@@ -56,12 +55,11 @@ void Engine::QUNITSTEP() {
     const CapacityMethod& method = capacityMethod(S.IMETH);
     if (method.sandEndBearing != nullptr) (this->*method.sandEndBearing)();
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& increment = S.SOILI[row];
+        const SoilValues& increment = S.SOILI[i];
         if (isSandForEndBearing(increment)) continue;
         double q = method.coneBasedClay ? OFFCLAYTIP(i) : 9.0 * increment[soil::SU];
         if (increment[soil::QMAX] != NOLIMIT) q = std::min(q, increment[soil::QMAX]);
-        S.CAP.QINC[row] = {q, q};
+        S.CAP.QINC[i] = {q, q};
     }
 }
 
@@ -75,14 +73,13 @@ void Engine::TIPANNULUS() {
     const bool coneOnAnnulus = capacityMethod(S.IMETH).coneOnAnnulus && S.EIDW > 1e-4;
     auto force = [&](double unitBearing) { return S.TIPAREAW > 1e-4 ? S.TIPAREAW * unitBearing : unitBearing * annulus; };
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        double top = S.CAP.QINC[row].top;
-        double bottom = S.CAP.QINC[row].bottom;
+        double top = S.CAP.QINC[i].top;
+        double bottom = S.CAP.QINC[i].bottom;
         if (coneOnAnnulus) {
             top = QCINC(i, ConeStep::endBearing);
             bottom = QCINC(i + 1, ConeStep::endBearing);
         }
-        S.CAP.QANN[row] = {force(top), force(bottom)};
+        S.CAP.QANN[i] = {force(top), force(bottom)};
     }
 }
 
@@ -92,30 +89,29 @@ void Engine::TIPANNULUS() {
 // copy of their own increment friction use that copy instead (its top value for clay).
 void Engine::PLUGFRICTION() {
     const bool hasPlugCopy = capacityMethod(S.IMETH).plugCopy;
-    const IncrementPairs* plugCopy = hasPlugCopy ? &S.CAP.PLUG[static_cast<size_t>(S.IMETH)] : nullptr;
+    const IncrementPairs* plugCopy = hasPlugCopy ? &S.CAP.PLUG[S.IMETH] : nullptr;
     const double innerDiameter = S.EIDW / constants::diameterPerLength(S.IUNIT == 1);
     double forceAbove = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& increment = S.SOILI[row];
+        const SoilValues& increment = S.SOILI[i];
         double top = 0.0;
         double bottom = 0.0;
         if (isSandForEndBearing(increment)) {
             // KO as the method routine of this pass left it: Revised Lambda sets a missing Ko to 1.
             const double tanDelta = std::tan((increment[soil::PHI] - 5.0) / constants::DEGREES_PER_RADIAN);
-            top = std::min(increment[soil::KO] * S.SIGVTOP[row] * tanDelta, increment[soil::FMAX]);
-            bottom = std::min(increment[soil::KO] * S.SIGVBOT[row] * tanDelta, increment[soil::FMAX]);
+            top = std::min(increment[soil::KO] * S.SIGVTOP[i] * tanDelta, increment[soil::FMAX]);
+            bottom = std::min(increment[soil::KO] * S.SIGVBOT[i] * tanDelta, increment[soil::FMAX]);
             if (plugCopy != nullptr) {
-                top = (*plugCopy)[row].top;
-                bottom = (*plugCopy)[row].bottom;
+                top = (*plugCopy)[i].top;
+                bottom = (*plugCopy)[i].bottom;
             }
         } else {
-            top = apiAlpha(increment[soil::SU], S.SIGVBOT[row]) * increment[soil::SUR];
-            if (plugCopy != nullptr) top = (*plugCopy)[row].top;
+            top = apiAlpha(increment[soil::SU], S.SIGVBOT[i]) * increment[soil::SUR];
+            if (plugCopy != nullptr) top = (*plugCopy)[i].top;
             bottom = top;
         }
-        const double force = (top + bottom) / 2.0 * constants::PI * innerDiameter * S.DZINC[row];
-        S.CAP.PLUGF[row] = {forceAbove, forceAbove + force};
+        const double force = (top + bottom) / 2.0 * constants::PI * innerDiameter * S.DZINC[i];
+        S.CAP.PLUGF[i] = {forceAbove, forceAbove + force};
         forceAbove += force;
     }
 }
@@ -124,9 +120,8 @@ void Engine::PLUGFRICTION() {
 // friction.
 void Engine::TIPUNPLUGGED() {
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        if (S.IPLUG == 2) S.CAP.PLUGF[row] = {0.0, 0.0};
-        S.CAP.QUNPL[row] = {S.CAP.QANN[row].top + S.CAP.PLUGF[row].top, S.CAP.QANN[row].bottom + S.CAP.PLUGF[row].bottom};
+        if (S.IPLUG == 2) S.CAP.PLUGF[i] = {0.0, 0.0};
+        S.CAP.QUNPL[i] = {S.CAP.QANN[i].top + S.CAP.PLUGF[i].top, S.CAP.QANN[i].bottom + S.CAP.PLUGF[i].bottom};
     }
 }
 
@@ -135,11 +130,10 @@ void Engine::TIPUNPLUGGED() {
 // of the pile counts.
 void Engine::TIPTONODES() {
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        const double tip = S.ZPEN[node];
+        const double tip = S.ZPEN[k];
         const double endSectionTop = tip - S.ESLW;
         const double plugAbove = endSectionTop > 1e-6 ? valueAtDepth(S.CAP.PLUGF, endSectionTop) : 0.0;
-        S.CAP.QTIPU[node] = valueAtDepth(S.CAP.QUNPL, tip) - plugAbove;
+        S.CAP.QTIPU[k] = valueAtDepth(S.CAP.QUNPL, tip) - plugAbove;
     }
 }
 

@@ -16,8 +16,8 @@ double Engine::CPTQC(double depth) {
         S.CPTLAST = q[1];
         return S.CPTLAST;
     }
-    S.CPTLAST = q[static_cast<size_t>(S.NCPT)];
-    for (size_t m = 2; m <= static_cast<size_t>(S.NCPT); ++m)
+    S.CPTLAST = q[S.NCPT];
+    for (int m = 2; m <= S.NCPT; ++m)
         if (depth <= z[m]) {
             S.CPTLAST = q[m] - (q[m] - q[m - 1]) * (z[m] - depth) / (z[m] - z[m - 1]);
             break;
@@ -33,9 +33,9 @@ double Engine::CPTQC(double depth) {
 // (2.1168 ksf); S.I. runs use 100 kPa in both.
 double Engine::QCINC(int i, ConeStep step) {
     const bool english = S.IUNIT == 1;
-    const SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
+    const SoilValues& increment = S.SOILI[i];
     if (increment[soil::QC] >= 1e-5) return english ? increment[soil::QC] / 1000.0 : increment[soil::QC];
-    if (S.NCPT > 0) return CPTQC(S.ZPEN[static_cast<size_t>(i)]);
+    if (S.NCPT > 0) return CPTQC(S.ZPEN[i]);
     const double pa = !english ? 100.0 : (step == ConeStep::skinFriction ? double(2.0885546f) : double(2.1168f));
     return double(2.8f) * increment[soil::YSR] * pa;
 }

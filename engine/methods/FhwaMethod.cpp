@@ -30,7 +30,7 @@ double fhwaDisplacedVolume(const RunState& S, int i) {
     // (runCapacityPrePass) left at node i, the top of increment i, for the FHWA index; this
     // routine runs before the FHWA capacity sequence of its own pass. Below the deepest
     // penetration node no flag was set (0), and the steel or given section holds.
-    const int32_t tipFlag = S.CAP.TIPFLAG[imeth::FHWA][static_cast<size_t>(i)];
+    const int32_t tipFlag = S.CAP.TIPFLAG[imeth::FHWA][i];
     if (tipFlag == 1) volume = fullSection;
     if (tipFlag == 2 && english) volume = steelSection;
     if (S.ESLW > double(0.001f) && S.EIDW < 1e-5) {
@@ -38,7 +38,7 @@ double fhwaDisplacedVolume(const RunState& S, int i) {
         if (S.TAPER > 0.0) {
             const double diameter = S.ODW / diameterPerLength(english);
             const double taperTan = std::tan(S.TAPER * RADIANS_PER_DEGREE_TAPER);
-            const double bottomDiameter = diameter - 2.0 * (S.PSL + S.ZBOT[static_cast<size_t>(i)]) * taperTan;
+            const double bottomDiameter = diameter - 2.0 * (S.PSL + S.ZBOT[i]) * taperTan;
             volume = PI / 4.0 * bottomDiameter * bottomDiameter;
         }
     }
@@ -66,8 +66,7 @@ double strength_ksf(double su, bool english) { return english ? su : su / double
 // degree charts at the taper angle w and the displaced volume, and CF the correction for delta
 // differing from phi.
 EndValues sandFriction(const RunState& S, int i) {
-    const auto row = static_cast<size_t>(i);
-    const double phi = S.SOILI[row][soil::PHI];
+    const double phi = S.SOILI[i][soil::PHI];
     const double taper = S.TAPER;
     const double volume = fhwaDisplacedVolume(S, i);
     const double ratio = DRATIO(volume, S.IPILE);
@@ -83,7 +82,7 @@ EndValues sandFriction(const RunState& S, int i) {
 
     const double toRadians = constants::DEGREES_PER_RADIAN;
     const double factor = std::sin((delta + taper) / toRadians) * correction / std::cos(taper / toRadians);
-    return {kDelta * S.SIGVTOP[row] * factor, kDelta * S.SIGVBOT[row] * factor};
+    return {kDelta * S.SIGVTOP[i] * factor, kDelta * S.SIGVBOT[i] * factor};
 }
 
 // Tomlinson's L/D of clay or silt increment i: the soil layer holding the increment bottom, plus
@@ -91,11 +90,11 @@ EndValues sandFriction(const RunState& S, int i) {
 // layer's whole thickness at every increment whose bottom lies within 0.95 of that layer's bottom.
 double clayLengthRatio(const RunState& S, int i, double& clayLength, double& layerBottom) {
     const bool english = S.IUNIT == 1;
-    const double incrementBottom = S.ZBOT[static_cast<size_t>(i)];
+    const double incrementBottom = S.ZBOT[i];
     double layerTop = -0.1; // no layer holds the increment bottom
     for (int p = 1; p < S.NSOIL; ++p) {
-        const double top = S.SOILW[static_cast<size_t>(p)][soil::DEPTH];
-        const double bottom = S.SOILW[static_cast<size_t>(p + 1)][soil::DEPTH];
+        const double top = S.SOILW[p][soil::DEPTH];
+        const double bottom = S.SOILW[p + 1][soil::DEPTH];
         if (!(top < incrementBottom && incrementBottom <= bottom)) continue;
         layerTop = top;
         layerBottom = bottom;
@@ -125,19 +124,18 @@ void Engine::FHWAMETHOD() {
     double clayLength = 0.0;  // LCLAY, never reset during the routine
     double layerBottom = 0.0; // bottom of the layer holding the last clay increment
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& increment = S.SOILI[row];
+        const SoilValues& increment = S.SOILI[i];
         if (increment[SOILTYPE] - 1.0 <= 0.0) {
             const EndValues friction = sandFriction(S, i);
-            cap.FINC[row] = friction;
-            plug[row] = friction;
+            cap.FINC[i] = friction;
+            plug[i] = friction;
             adhesionCase = notDetermined;
             continue;
         }
 
         const double lengthRatio = clayLengthRatio(S, i, clayLength, layerBottom);
         if (adhesionCase == notDetermined && S.NINC > 2 && i > 1) {
-            const SoilValues& above = S.SOILI[row - 1];
+            const SoilValues& above = S.SOILI[i - 1];
             if (above[SOILTYPE] - 1.0 < 1e-10) adhesionCase = sandOverClay;
             else adhesionCase = strength_ksf(above[SU], english) < double(0.8f) ? softOverClay : stiffClay;
         }
@@ -147,8 +145,8 @@ void Engine::FHWAMETHOD() {
         else if (adhesionCase == softOverClay) alpha = ADHESIONB(su_ksf, lengthRatio);
         else if (adhesionCase == stiffClay) alpha = ADHESIONC(su_ksf, lengthRatio);
 
-        cap.FINC[row] = {alpha * increment[SU], alpha * increment[SU]};
-        plug[row] = {alpha * increment[SUR], alpha * increment[SU]};
+        cap.FINC[i] = {alpha * increment[SU], alpha * increment[SU]};
+        plug[i] = {alpha * increment[SUR], alpha * increment[SU]};
     }
 
     nodeSideCapacity(cap.FINC);
@@ -162,14 +160,13 @@ void Engine::QUNITSTEP_FHWA() {
     const bool english = S.IUNIT == 1;
     const double lengthRatio = S.EMBED / (S.ODW / constants::diameterPerLength(english));
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& increment = S.SOILI[row];
+        const SoilValues& increment = S.SOILI[i];
         if (increment[SOILTYPE] - 1.0 > 1e-6) continue;
         const double phi = increment[PHI];
         const double bearingFactor = ALPHAT(phi, lengthRatio) * NQPRIME(phi);
         double limit = english ? 2.0 * QLCHART(phi) : 2.0 * double(47.88f) * QLCHART(phi);
         if (increment[QMAX] < limit) limit = increment[QMAX];
-        S.CAP.QINC[row] = {std::min(bearingFactor * S.SIGVTOP[row], limit), std::min(bearingFactor * S.SIGVBOT[row], limit)};
+        S.CAP.QINC[i] = {std::min(bearingFactor * S.SIGVTOP[i], limit), std::min(bearingFactor * S.SIGVBOT[i], limit)};
     }
 }
 

@@ -39,18 +39,17 @@ void Engine::FUGROMETHOD() {
     const double radius = (S.ODW / 2.0) * std::sqrt(1.0 - diameterRatio * diameterRatio);
     const bool tension = S.ILOAD == 1;
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
         EndValues friction;
         if (isSandForFriction(S, i)) {
             const double qc = QCINC(i, ConeStep::skinFriction);
             const double heightRatio = heightAboveTip(S, i) / radius;
-            friction = {fugroSandSkinFriction(qc, S.SIGVTOP[row], pa, heightRatio, tension),
-                        fugroSandSkinFriction(qc, S.SIGVBOT[row], pa, heightRatio, tension)};
+            friction = {fugroSandSkinFriction(qc, S.SIGVTOP[i], pa, heightRatio, tension),
+                        fugroSandSkinFriction(qc, S.SIGVBOT[i], pa, heightRatio, tension)};
         } else {
             friction = ICPCLAY(i);
         }
-        S.CAP.FINC[row] = friction;
-        S.CAP.PLUG[imeth::FUGRO][row] = friction;
+        S.CAP.FINC[i] = friction;
+        S.CAP.PLUG[imeth::FUGRO][i] = friction;
     }
     S.IMETH = imeth::FUGRO;
     nodeSideCapacity(S.CAP.FINC);
@@ -65,7 +64,7 @@ void Engine::QUNITSTEP_FUGRO() {
         if (!isSandForEndBearing(S, i)) continue;
         const double bearing = fugroSandEndBearing(QCINC(i, ConeStep::endBearing), pa, areaRatio);
         const double limited = limitedSandEndBearing(S, i, bearing);
-        S.CAP.QINC[static_cast<size_t>(i)] = {limited, limited};
+        S.CAP.QINC[i] = {limited, limited};
     }
 }
 

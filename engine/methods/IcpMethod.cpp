@@ -102,9 +102,8 @@ double equivalentRadius(const RunState& S) { return std::sqrt((S.ODW * S.ODW - S
 // delta read from the plasticity index and Kc from the sensitivity, the yield stress ratio and
 // h/R* (at least 8). Writes its error and warning lines into the report.
 EndValues Engine::ICPCLAY(int i) {
-    const auto row = static_cast<size_t>(i);
-    const SoilValues& soilValues = S.SOILI[row];
-    if (S.IUNIT != 1) S.SIGVBOT[row] = std::max(S.SIGVBOT[row], 1e-10);
+    const SoilValues& soilValues = S.SOILI[i];
+    if (S.IUNIT != 1) S.SIGVBOT[i] = std::max(S.SIGVBOT[i], 1e-10);
     const double plasticityIndex = soilValues[soil::PI];
     if (plasticityIndex < 0.0) report.line(NO_PLASTICITY_INDEX);
     const double delta = DELTAPI(plasticityIndex);
@@ -121,7 +120,7 @@ EndValues Engine::ICPCLAY(int i) {
     else report.line(NO_SENSITIVITY);
     const double pressure = icpClayEarthPressure(sensitivity, soilValues[soil::YSR], heightOverRadius);
     const double friction = double(0.8f) * pressure * std::tan(delta / DEGREES_PER_RADIAN);
-    return {friction * S.SIGVTOP[row], friction * S.SIGVBOT[row]};
+    return {friction * S.SIGVTOP[i], friction * S.SIGVBOT[i]};
 }
 
 // ICP/MTD unit skin friction of every increment into FINC and PLUG[ICP], then the node friction and
@@ -132,22 +131,21 @@ void Engine::ICPMETHOD() {
     const bool tension = S.ILOAD == 1;
     const bool open = isOpenForFriction(S);
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
         EndValues friction;
         if (isSandForFriction(S, i)) {
             const double qc = QCINC(i, ConeStep::skinFriction);
             const double heightOverRadius = heightAboveTip(S, i) / radius;
-            const double phi = S.SOILI[row][soil::PHI];
-            const double dilation = icpDilation(qc, S.SIGVBOT[row], pa, S.ODW, interfaceRoughness(S));
-            friction.top = icpSandSkinFriction(icpRadialStress(qc, S.SIGVTOP[row], pa, heightOverRadius), dilation, phi,
+            const double phi = S.SOILI[i][soil::PHI];
+            const double dilation = icpDilation(qc, S.SIGVBOT[i], pa, S.ODW, interfaceRoughness(S));
+            friction.top = icpSandSkinFriction(icpRadialStress(qc, S.SIGVTOP[i], pa, heightOverRadius), dilation, phi,
                                                tension, open);
-            friction.bottom = icpSandSkinFriction(icpRadialStress(qc, S.SIGVBOT[row], pa, heightOverRadius), dilation,
+            friction.bottom = icpSandSkinFriction(icpRadialStress(qc, S.SIGVBOT[i], pa, heightOverRadius), dilation,
                                                   phi, tension, open);
         } else {
             friction = ICPCLAY(i);
         }
-        S.CAP.FINC[row] = friction;
-        S.CAP.PLUG[imeth::ICP][row] = friction;
+        S.CAP.FINC[i] = friction;
+        S.CAP.PLUG[imeth::ICP][i] = friction;
     }
     S.IMETH = imeth::ICP;
     nodeSideCapacity(S.CAP.FINC);
@@ -161,14 +159,14 @@ void Engine::QUNITSTEP_ICP() {
         if (!isSandForEndBearing(S, i)) continue;
         const double bearing = icpSandEndBearing(QCINC(i, ConeStep::endBearing), diameter_mm, closed, S.IPLUG);
         const double limited = limitedSandEndBearing(S, i, bearing);
-        S.CAP.QINC[static_cast<size_t>(i)] = {limited, limited};
+        S.CAP.QINC[i] = {limited, limited};
     }
 }
 
 // Cone-based unit end bearing of clay increment i for ICP/MTD, Fugro and UWA (9 SU when the plug
 // of an open pile is left to the program).
 double Engine::OFFCLAYTIP(int i) {
-    const double strengthBearing = 9.0 * S.SOILI[static_cast<size_t>(i)][soil::SU];
+    const double strengthBearing = 9.0 * S.SOILI[i][soil::SU];
     return offshoreClayEndBearing(QCINC(i, ConeStep::endBearing), strengthBearing, S.EIDW < 1e-6, S.IPLUG, S.IDRAINED);
 }
 

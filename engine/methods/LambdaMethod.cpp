@@ -40,35 +40,34 @@ void Engine::LAMBDAMETHOD() {
     const double diameterToLength = constants::diameterPerLength(english);
 
     // Strength value of each increment and its stress and strength integrals over the increment.
-    std::array<double, MAXINCROWS + 1> strength{};
-    std::array<double, MAXINCROWS + 1> stressIntegral{};
-    std::array<double, MAXINCROWS + 1> strengthIntegral{};
+    OneBased<double, MAXINCROWS> strength{};
+    OneBased<double, MAXINCROWS> stressIntegral{};
+    OneBased<double, MAXINCROWS> strengthIntegral{};
     for (int i = 1; i <= S.NINC; ++i) {
-        SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
+        SoilValues& increment = S.SOILI[i];
         // Order dependency: a missing Ko becomes 1 in the increment table itself, so the plug
         // friction of the Revised Lambda capacity sequence that follows in this pass reads 1; the
         // next pass rebuilds the table.
         if (increment[KO] == 0.0) increment[KO] = 1.0;
-        const double meanStress = (S.SIGVTOP[static_cast<size_t>(i)] + S.SIGVBOT[static_cast<size_t>(i)]) / 2.0;
+        const double meanStress = (S.SIGVTOP[i] + S.SIGVBOT[i]) / 2.0;
         const double frictionAngle = increment[PHI] / constants::DEGREES_PER_RADIAN;
-        strength[static_cast<size_t>(i)] =
+        strength[i] =
             increment[SOILTYPE] - 1.0 > 0.0 ? increment[SU] : increment[KO] * meanStress * std::tan(frictionAngle);
     }
     // No strength value inside the zero-friction length: every increment whose bottom lies at or
     // above ZFL (the stresses there still count).
     for (int i = 1; i <= S.NINC; ++i) {
-        const double bottom = S.ZBOT[static_cast<size_t>(i)];
+        const double bottom = S.ZBOT[i];
         if (std::abs(S.ZFL - bottom) <= 1e-6) {
-            strength[static_cast<size_t>(i)] = 0.0;
+            strength[i] = 0.0;
             break;
         }
         if (S.ZFL - bottom <= 1e-6) break;
-        strength[static_cast<size_t>(i)] = 0.0;
+        strength[i] = 0.0;
     }
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        stressIntegral[row] = (S.SIGVTOP[row] + S.SIGVBOT[row]) / 2.0 * S.DZINC[row];
-        strengthIntegral[row] = strength[row] * S.DZINC[row];
+        stressIntegral[i] = (S.SIGVTOP[i] + S.SIGVBOT[i]) / 2.0 * S.DZINC[i];
+        strengthIntegral[i] = strength[i] * S.DZINC[i];
     }
 
     // Axial stiffness times the reference displacement: lb x in, or kPa x mm^3.
@@ -92,22 +91,20 @@ void Engine::LAMBDAMETHOD() {
     double stressAbove = 0.0;      // stress integral of the increments above j
     double strengthAbove = 0.0;    // strength integral of the increments above j
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        const double L = S.ZPEN[node];
-        while (j < S.NINC && L - S.ZBOT[static_cast<size_t>(j)] > 1e-6) {
-            stressAbove += stressIntegral[static_cast<size_t>(j)];
-            strengthAbove += strengthIntegral[static_cast<size_t>(j)];
+        const double L = S.ZPEN[k];
+        while (j < S.NINC && L - S.ZBOT[j] > 1e-6) {
+            stressAbove += stressIntegral[j];
+            strengthAbove += strengthIntegral[j];
             ++j;
         }
-        const auto tipRow = static_cast<size_t>(j);
-        const double inIncrement = L - S.ZTOP[tipRow];
-        const double tipStress = S.SIGVTOP[tipRow]
-                                 + (S.SIGVBOT[tipRow] - S.SIGVTOP[tipRow]) * inIncrement / S.DZINC[tipRow];
-        double meanStress = (S.SIGVTOP[tipRow] + tipStress) / 2.0;
-        double meanStrength = strength[tipRow];
+        const double inIncrement = L - S.ZTOP[j];
+        const double tipStress = S.SIGVTOP[j]
+                                 + (S.SIGVBOT[j] - S.SIGVTOP[j]) * inIncrement / S.DZINC[j];
+        double meanStress = (S.SIGVTOP[j] + tipStress) / 2.0;
+        double meanStrength = strength[j];
         if (j > 1) {
-            meanStress = (stressAbove + (S.SIGVTOP[tipRow] + tipStress) / 2.0 * inIncrement) / L;
-            meanStrength = (strengthAbove + strength[tipRow] * inIncrement) / L;
+            meanStress = (stressAbove + (S.SIGVTOP[j] + tipStress) / 2.0 * inIncrement) / L;
+            meanStrength = (strengthAbove + strength[j] * inIncrement) / L;
         }
         // A zero numerator gives Pi = 0 even for a zero stiffness, so no 0/0 reaches the results.
         const double compressibilityNumerator = constants::PI * S.ODW * L * L * meanStrength * compressibilityUnit;
@@ -129,14 +126,14 @@ void Engine::LAMBDAMETHOD() {
         compressionTotalAbove = total;
         compressionFrictionAbove = friction;
         if (S.ILOAD == 1) {
-            const double totalAbove = k > 1 ? sideCapacity[node - 1] : 0.0;
+            const double totalAbove = k > 1 ? sideCapacity[k - 1] : 0.0;
             total *= S.TENSFAC;
             friction = (total - totalAbove) / perimeter / S.DZ;
-            if (friction < 1e-7) friction = k > 1 ? unitFriction[node - 1] : 0.0;
+            if (friction < 1e-7) friction = k > 1 ? unitFriction[k - 1] : 0.0;
         }
-        sideCapacity[node] = total;
-        unitFriction[node] = friction;
-        S.CAP.FNODELIM[node] = friction;
+        sideCapacity[k] = total;
+        unitFriction[k] = friction;
+        S.CAP.FNODELIM[k] = friction;
     }
 
     // Side factors on the increases; the printed side capacity always carries them, the load
@@ -144,12 +141,11 @@ void Engine::LAMBDAMETHOD() {
     NodeRow& printedSide = S.CAP.QSIDE;
     double factored = 0.0;
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        const double increase = sideCapacity[node] - (k > 1 ? sideCapacity[node - 1] : 0.0);
+        const double increase = sideCapacity[k] - (k > 1 ? sideCapacity[k - 1] : 0.0);
         factored += increase * S.SOILI[incrementBelowNode(k, S.NINC)][RFSIDE];
-        printedSide[node] = factored;
+        printedSide[k] = factored;
     }
-    if (S.IREDUCE == 1) std::copy(printedSide.begin() + 1, printedSide.begin() + S.NPEN + 2, sideCapacity.begin() + 1);
+    if (S.IREDUCE == 1) for (int k = 1; k <= S.NPEN + 1; ++k) sideCapacity[k] = printedSide[k];
 }
 
 } // namespace velto::engine

@@ -18,7 +18,7 @@ constexpr SideFrictionRule USACE_SIDE_RULE{.clampNode = true};
 // FHWA: as USACE, on the perimeter of the tapered section.
 constexpr SideFrictionRule FHWA_SIDE_RULE{.clampNode = true, .taperedPerimeter = true};
 
-constexpr std::array<CapacityMethod, CAP_METHODS + 1> methods{{
+constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
     {},
     {.index = imeth::FHWA,
      .echoText = "- FHWA (Federal Highway Administration)",
@@ -110,18 +110,18 @@ constexpr std::array<CapacityMethod, CAP_METHODS + 1> methods{{
      .coneOnAnnulus = true,
      .userValues = true,
      .pass = 0},
-}};
+}}};
 
 // Every slot holds the method of its index.
 constexpr bool indexedByMethod() {
     for (int IMETH = 1; IMETH <= CAP_METHODS; ++IMETH)
-        if (methods[static_cast<size_t>(IMETH)].index != IMETH) return false;
+        if (methods[IMETH].index != IMETH) return false;
     return true;
 }
 static_assert(indexedByMethod(), "the method table is ordered by method index");
 
 } // namespace
 
-const CapacityMethod& capacityMethod(int IMETH) { return methods[static_cast<size_t>(IMETH)]; }
+const CapacityMethod& capacityMethod(int IMETH) { return methods[IMETH]; }
 
 } // namespace velto::engine

@@ -76,21 +76,20 @@ void Engine::NGIMETHOD() {
     };
     NgiClayCarry carry;
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& soilValues = S.SOILI[row];
+        const SoilValues& soilValues = S.SOILI[i];
         if (isSandForFriction(S, i)) {
             const double qc = QCINC(i, ConeStep::skinFriction);
-            const double depthRatio = S.ZTOP[row] / S.EMBED;
-            const EndValues friction{ngiSandSkinFriction(qc, S.SIGVTOP[row], pa, depthRatio, factors),
-                                     ngiSandSkinFriction(qc, S.SIGVBOT[row], pa, depthRatio, factors)};
-            S.CAP.FINC[row] = friction;
-            S.CAP.PLUG[imeth::NGI][row] = friction;
+            const double depthRatio = S.ZTOP[i] / S.EMBED;
+            const EndValues friction{ngiSandSkinFriction(qc, S.SIGVTOP[i], pa, depthRatio, factors),
+                                     ngiSandSkinFriction(qc, S.SIGVBOT[i], pa, depthRatio, factors)};
+            S.CAP.FINC[i] = friction;
+            S.CAP.PLUG[imeth::NGI][i] = friction;
         } else {
-            S.SIGVBOT[row] = std::max(S.SIGVBOT[row], 1e-10);
-            const NgiClayFriction clay = ngiClaySkinFriction(soilValues[soil::SU], soilValues[soil::SUR], S.SIGVBOT[row],
+            S.SIGVBOT[i] = std::max(S.SIGVBOT[i], 1e-10);
+            const NgiClayFriction clay = ngiClaySkinFriction(soilValues[soil::SU], soilValues[soil::SUR], S.SIGVBOT[i],
                                                              soilValues[soil::PI], S.EIDW >= 1e-5, carry);
-            S.CAP.FINC[row] = {clay.shaft, clay.shaft};
-            S.CAP.PLUG[imeth::NGI][row] = {clay.plugInner, clay.shaft};
+            S.CAP.FINC[i] = {clay.shaft, clay.shaft};
+            S.CAP.PLUG[imeth::NGI][i] = {clay.plugInner, clay.shaft};
         }
     }
     S.IMETH = imeth::NGI;
@@ -103,10 +102,9 @@ void Engine::QUNITSTEP_NGI() {
     const bool closed = S.EIDW <= 1e-4;
     for (int i = 1; i <= S.NINC; ++i) {
         if (!isSandForEndBearing(S, i)) continue;
-        const auto row = static_cast<size_t>(i);
         const double qc = QCINC(i, ConeStep::endBearing);
-        S.CAP.QINC[row] = {limitedSandEndBearing(S, i, ngiSandEndBearing(qc, S.SIGVTOP[row], pa, closed)),
-                           limitedSandEndBearing(S, i, ngiSandEndBearing(qc, S.SIGVBOT[row], pa, closed))};
+        S.CAP.QINC[i] = {limitedSandEndBearing(S, i, ngiSandEndBearing(qc, S.SIGVTOP[i], pa, closed)),
+                           limitedSandEndBearing(S, i, ngiSandEndBearing(qc, S.SIGVBOT[i], pa, closed))};
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace velto::engine::offshore {
 namespace {
-const SoilValues& increment(const RunState& S, int i) { return S.SOILI[static_cast<size_t>(i)]; }
+const SoilValues& increment(const RunState& S, int i) { return S.SOILI[i]; }
 bool english(const RunState& S) { return S.IUNIT == 1; }
 } // namespace
 
@@ -29,7 +29,7 @@ double interfaceRoughness(const RunState& S) { return english(S) ? double(0.0007
 bool isOpenForFriction(const RunState& S) { return S.EIDW > 1e-5; }
 
 double heightAboveTip(const RunState& S, int i) {
-    const double nodeDepth = S.ZPEN[static_cast<size_t>(i)];
+    const double nodeDepth = S.ZPEN[i];
     return std::max((S.EMBED - nodeDepth) * smallLengthsPerLength(S), double(1e-5f));
 }
 

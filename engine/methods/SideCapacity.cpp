@@ -32,37 +32,35 @@ void Engine::nodeSideCapacity(const IncrementPairs& friction) {
     auto maximum = [&](int k) { return S.SOILI[incrementBelowNode(k, S.NINC)][soil::FMAX]; };
 
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        const double depth = S.ZPEN[node];
+        const double depth = S.ZPEN[k];
         double unitFriction = depth - S.ZFL <= -1e-6 ? 0.0 : valueAtDepth(friction, depth);
         if (tension && !rule.clampNode) unitFriction *= S.TENSFAC;
-        cap.FNODE[node] = unitFriction;
-        cap.FNODELIM[node] = rule.limited ? std::min(unitFriction, maximum(k)) : unitFriction;
+        cap.FNODE[k] = unitFriction;
+        cap.FNODELIM[k] = rule.limited ? std::min(unitFriction, maximum(k)) : unitFriction;
     }
 
-    auto& loadTransfer = cap.QSIDETZ[static_cast<size_t>(S.IMETH)];
+    auto& loadTransfer = cap.QSIDETZ[S.IMETH];
     double unfactored = 0.0;
     double factored = 0.0;
     cap.QSIDE[1] = 0.0;
     if (S.IREDUCE == 0 || S.IREDUCE == 1) loadTransfer[1] = 0.0;
     for (int k = 2; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
         if (rule.clampNode && tension) {
-            cap.FNODE[node] *= S.TENSFAC;
-            cap.FNODELIM[node] = rule.limited ? std::min(cap.FNODE[node], maximum(k)) : cap.FNODE[node];
+            cap.FNODE[k] *= S.TENSFAC;
+            cap.FNODELIM[k] = rule.limited ? std::min(cap.FNODE[k], maximum(k)) : cap.FNODE[k];
         }
-        const double perimeter = perimeterAt(S.ZPEN[node]);
-        double force = (cap.FNODE[node - 1] + cap.FNODE[node]) / 2.0 * perimeter * S.DZ;
+        const double perimeter = perimeterAt(S.ZPEN[k]);
+        double force = (cap.FNODE[k - 1] + cap.FNODE[k]) / 2.0 * perimeter * S.DZ;
         if (rule.limited) {
             const double forceLimit = (maximum(k - 1) + maximum(k)) / 2.0 * perimeter * S.DZ;
-            if (rule.clampNode && maximum(k) < cap.FNODE[node]) cap.FNODE[node] = maximum(k);
+            if (rule.clampNode && maximum(k) < cap.FNODE[k]) cap.FNODE[k] = maximum(k);
             if (force - forceLimit > 1e-6) force = forceLimit;
         }
         unfactored += force;
         factored += force * S.SOILI[incrementBelowNode(k, S.NINC)][soil::RFSIDE];
-        if (S.IREDUCE == 0) loadTransfer[node] = unfactored;
-        if (S.IREDUCE == 1) loadTransfer[node] = factored;
-        cap.QSIDE[node] = factored;
+        if (S.IREDUCE == 0) loadTransfer[k] = unfactored;
+        if (S.IREDUCE == 1) loadTransfer[k] = factored;
+        cap.QSIDE[k] = factored;
     }
 }
 

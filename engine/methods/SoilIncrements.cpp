@@ -10,8 +10,8 @@ namespace velto::engine {
 // increment.
 void Engine::adjustThinLayers() {
     for (int p = 1; p <= S.NSOIL - 1; ++p) {
-        const double above = S.SOILW[static_cast<size_t>(p)][soil::DEPTH];
-        double& below = S.SOILW[static_cast<size_t>(p + 1)][soil::DEPTH];
+        const double above = S.SOILW[p][soil::DEPTH];
+        double& below = S.SOILW[p + 1][soil::DEPTH];
         const double thickness = below - above;
         if (thickness < 0.5 * S.DZ) below = above;
         else if (thickness < S.DZ) below = above + S.DZ;
@@ -27,30 +27,28 @@ void Engine::SOILINC() {
     int j = 1; // upper point of the bracketing pair; only moves down
     double top = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        S.ZTOP[row] = top;
-        S.ZBOT[row] = top + S.DZ;
-        S.DZINC[row] = S.ZBOT[row] - S.ZTOP[row];
+        S.ZTOP[i] = top;
+        S.ZBOT[i] = top + S.DZ;
+        S.DZINC[i] = S.ZBOT[i] - S.ZTOP[i];
         // The last pair also serves any depth below the deepest point.
-        while (j + 1 < S.NSOIL && S.SOILW[static_cast<size_t>(j + 1)][DEPTH] - S.ZTOP[row] <= 1e-6) ++j;
-        const SoilValues& upper = S.SOILW[static_cast<size_t>(j)];
-        const SoilValues& lower = S.SOILW[static_cast<size_t>(j + 1)];
+        while (j + 1 < S.NSOIL && S.SOILW[j + 1][DEPTH] - S.ZTOP[i] <= 1e-6) ++j;
+        const SoilValues& upper = S.SOILW[j];
+        const SoilValues& lower = S.SOILW[j + 1];
         const double span = lower[DEPTH] - upper[DEPTH];
-        const double midDepth = S.ZTOP[row] + 0.5 * S.DZ;
-        SoilValues& increment = S.SOILI[row];
+        const double midDepth = S.ZTOP[i] + 0.5 * S.DZ;
+        SoilValues& increment = S.SOILI[i];
         increment[DEPTH] = 0.0;
         increment[SOILTYPE] = upper[SOILTYPE];
         for (int c = KO; c < COUNT; ++c) {
-            const auto column = static_cast<size_t>(c);
-            const double slope = span > 0.0 ? (lower[column] - upper[column]) / span : 0.0;
-            const double value = upper[column] + slope * (midDepth - upper[DEPTH]);
+            const double slope = span > 0.0 ? (lower[c] - upper[c]) / span : 0.0;
+            const double value = upper[c] + slope * (midDepth - upper[DEPTH]);
             // English user values: lb/ft^2 at the points, ksf times the tension factor here.
             const bool userValue = c == FUSER || c == QUSER;
-            increment[column] = english && userValue ? S.TENSFAC * value / 1000.0 : value;
+            increment[c] = english && userValue ? S.TENSFAC * value / 1000.0 : value;
         }
-        top = S.ZBOT[row];
+        top = S.ZBOT[i];
     }
-    for (int k = 1; k <= S.NINC + 1; ++k) S.ZPEN[static_cast<size_t>(k)] = (k - 1) * S.DZ;
+    for (int k = 1; k <= S.NINC + 1; ++k) S.ZPEN[k] = (k - 1) * S.DZ;
 }
 
 } // namespace velto::engine

@@ -83,11 +83,10 @@ void Engine::SOILSTRESS() {
     // Effective vertical stress, friction angle from the blow count and default strength.
     S.SIGVTOP[1] = 0.0;
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        SoilValues& increment = S.SOILI[row];
-        if (i > 1) S.SIGVTOP[row] = S.SIGVBOT[row - 1];
-        S.SIGVBOT[row] = S.SIGVTOP[row] + S.DZINC[row] * increment[GAMMA] / stressUnit;
-        const double chartStress_psi = english ? S.SIGVBOT[row] * 1000.0 / 144.0 : S.SIGVBOT[row] / double(6.8948f);
+        SoilValues& increment = S.SOILI[i];
+        if (i > 1) S.SIGVTOP[i] = S.SIGVBOT[i - 1];
+        S.SIGVBOT[i] = S.SIGVTOP[i] + S.DZINC[i] * increment[GAMMA] / stressUnit;
+        const double chartStress_psi = english ? S.SIGVBOT[i] * 1000.0 / 144.0 : S.SIGVBOT[i] / double(6.8948f);
         if (increment[PHI] < 1e-10 && increment[YSR] > 0.0) PHISPT(increment[PHI], increment[YSR], chartStress_psi);
         // Default strength from the cone resistance; in English runs without the offshore switch
         // the QC column of the increments holds QUSER / 1000 (see CONVERTUNITS), and the result
@@ -101,21 +100,21 @@ void Engine::SOILSTRESS() {
         const double diameters = phi < 33.0 ? 10.0 : (phi < 36.0 ? 15.0 : 20.0);
         return diameters * S.ODW / diameterToLength;
     };
-    auto isSand = [&](int i) { return S.SOILI[static_cast<size_t>(i)][SOILTYPE] < 1.5; };
+    auto isSand = [&](int i) { return S.SOILI[i][SOILTYPE] < 1.5; };
     bool hasCriticalDepth = false;
     if (S.ICRIT == 0) {
         // Increments above the first sand use the critical depth of the deepest sand increment.
         for (int i = 2; i <= S.NINC; ++i)
             if (isSand(i)) {
-                S.ZCRIT = densityCriticalDepth(S.SOILI[static_cast<size_t>(i)][PHI]);
+                S.ZCRIT = densityCriticalDepth(S.SOILI[i][PHI]);
                 hasCriticalDepth = true;
             }
     } else if (S.ICRIT == 1) {
         const double threshold = english ? 3.5 : double(167.58f);
         S.ZCRITSTRESS = 0.0;
         for (int i = 2; i <= S.NINC && !hasCriticalDepth; ++i)
-            if (S.SIGVBOT[static_cast<size_t>(i)] > threshold) {
-                S.ZCRITSTRESS = S.ZBOT[static_cast<size_t>(i)];
+            if (S.SIGVBOT[i] > threshold) {
+                S.ZCRITSTRESS = S.ZBOT[i];
                 hasCriticalDepth = true;
             }
         S.ZCRIT = S.ZCRITSTRESS;
@@ -128,17 +127,16 @@ void Engine::SOILSTRESS() {
     S.SIGLIMTOP[1] = 0.0;
     S.SIGLIMBOT[1] = S.SIGVBOT[1];
     for (int i = 2; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        if (S.ICRIT == 0 && isSand(i)) S.ZCRIT = densityCriticalDepth(S.SOILI[row][PHI]);
-        S.SIGLIMTOP[row] = S.SIGLIMBOT[row - 1];
-        if (!hasCriticalDepth || S.ZCRIT > S.ZBOT[row]) {
-            S.SIGLIMBOT[row] = S.SIGVBOT[row];
+        if (S.ICRIT == 0 && isSand(i)) S.ZCRIT = densityCriticalDepth(S.SOILI[i][PHI]);
+        S.SIGLIMTOP[i] = S.SIGLIMBOT[i - 1];
+        if (!hasCriticalDepth || S.ZCRIT > S.ZBOT[i]) {
+            S.SIGLIMBOT[i] = S.SIGVBOT[i];
             continue;
         }
         int j = 2;
-        while (j < i && S.ZBOT[static_cast<size_t>(j)] < S.ZCRIT) ++j;
-        const auto k = static_cast<size_t>(j - 1);
-        S.SIGLIMBOT[row] = S.SIGVTOP[k] + (S.ZCRIT - S.ZTOP[k]) * S.SOILI[k][GAMMA] / stressUnit;
+        while (j < i && S.ZBOT[j] < S.ZCRIT) ++j;
+        const int k = j - 1;
+        S.SIGLIMBOT[i] = S.SIGVTOP[k] + (S.ZCRIT - S.ZTOP[k]) * S.SOILI[k][GAMMA] / stressUnit;
     }
 }
 

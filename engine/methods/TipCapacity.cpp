@@ -33,14 +33,13 @@ struct DepthIntegral {
     double at(double depth) const {
         if (depth <= 0.0 || S.NINC < 1) return 0.0;
         int j = std::clamp(static_cast<int>(depth / S.DZ), 1, S.NINC);
-        while (j > 1 && depth - S.ZBOT[static_cast<size_t>(j - 1)] <= 1e-6) --j;
-        while (j < S.NINC && depth - S.ZBOT[static_cast<size_t>(j)] > 1e-6) ++j;
-        const auto row = static_cast<size_t>(j);
-        const double inside = std::min(depth, S.ZBOT[row]) - S.ZTOP[row];
-        const double thickness = S.DZINC[row];
-        const EndValues& v = values[row];
+        while (j > 1 && depth - S.ZBOT[j - 1] <= 1e-6) --j;
+        while (j < S.NINC && depth - S.ZBOT[j] > 1e-6) ++j;
+        const double inside = std::min(depth, S.ZBOT[j]) - S.ZTOP[j];
+        const double thickness = S.DZINC[j];
+        const EndValues& v = values[j];
         const double atDepth = thickness > 0.0 ? v.top + (v.bottom - v.top) * inside / thickness : v.top;
-        return sumToBottom[row - 1] + (v.top + atDepth) / 2.0 * inside;
+        return sumToBottom[j - 1] + (v.top + atDepth) / 2.0 * inside;
     }
 };
 
@@ -64,17 +63,16 @@ void Engine::TIPCAPACITY() {
     Reals<MAXINCROWS> limitSum{};
     const bool atLeastAnnulus = capacityMethod(S.IMETH).fullSectionAtLeastAnnulus;
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        EndValues full{tipArea * cap.QINC[row].top, tipArea * cap.QINC[row].bottom};
+        EndValues full{tipArea * cap.QINC[i].top, tipArea * cap.QINC[i].bottom};
         if (atLeastAnnulus) {
-            full.top = std::max(full.top, cap.QANN[row].top);
-            full.bottom = std::max(full.bottom, cap.QANN[row].bottom);
+            full.top = std::max(full.top, cap.QANN[i].top);
+            full.bottom = std::max(full.bottom, cap.QANN[i].bottom);
         }
-        cap.QFULL[row] = full;
-        const double limit = tipArea * S.SOILI[row][soil::QMAX];
-        limitForce[row] = {limit, limit};
-        forceSum[row] = forceSum[row - 1] + (full.top + full.bottom) / 2.0 * S.DZINC[row];
-        limitSum[row] = limitSum[row - 1] + limit * S.DZINC[row];
+        cap.QFULL[i] = full;
+        const double limit = tipArea * S.SOILI[i][soil::QMAX];
+        limitForce[i] = {limit, limit};
+        forceSum[i] = forceSum[i - 1] + (full.top + full.bottom) / 2.0 * S.DZINC[i];
+        limitSum[i] = limitSum[i - 1] + limit * S.DZINC[i];
     }
     const DepthIntegral force{S, cap.QFULL, forceSum};
     const DepthIntegral forceAtLimit{S, limitForce, limitSum};
@@ -82,29 +80,28 @@ void Engine::TIPCAPACITY() {
     const bool closedSection = S.IDW < 1e-10 || S.ICLOSED == 1;
     const double halfWindow = 1.5 * diameter;
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        const double tip = S.ZPEN[node];
+        const double tip = S.ZPEN[k];
 
         // Average full-section force over 1.5 diameters above and below the tip, at most the
         // average force at the bearing limit.
         const double average = (force.at(tip + halfWindow) - force.at(tip - halfWindow)) / (3.0 * diameter);
         const double averageLimit = (forceAtLimit.at(tip + halfWindow) - forceAtLimit.at(tip - halfWindow)) / (3.0 * diameter);
-        cap.QTIPAVG[node] = average - averageLimit > 1e-6 ? averageLimit : average;
+        cap.QTIPAVG[k] = average - averageLimit > 1e-6 ? averageLimit : average;
 
         // Closed section: full section. Open end: the smaller of plug-and-annulus and full
         // section (flag 2 when the plug governs), unless IPLUG forces plugged (1) or unplugged (2).
-        double tipValue = cap.QTIPAVG[node];
+        double tipValue = cap.QTIPAVG[k];
         int flag = 1;
-        if (!closedSection && (cap.QTIPU[node] - cap.QTIPAVG[node] <= 1e-6 || S.IPLUG == 2)) {
-            tipValue = cap.QTIPU[node];
+        if (!closedSection && (cap.QTIPU[k] - cap.QTIPAVG[k] <= 1e-6 || S.IPLUG == 2)) {
+            tipValue = cap.QTIPU[k];
             flag = (S.EIDW < 1e-4 && S.ESLW > 1e-4) ? 1 : 2;
             if (S.IPLUG == 1) {
-                tipValue = cap.QTIPAVG[node];
+                tipValue = cap.QTIPAVG[k];
                 flag = 1;
             }
         }
-        cap.QTIP[node] = tipValue;
-        cap.TIPFLAG[static_cast<size_t>(S.IMETH)][node] = flag;
+        cap.QTIP[k] = tipValue;
+        cap.TIPFLAG[S.IMETH][k] = flag;
     }
 
     // Tension: the tip value is the self weight of the pile down to the node, buoyant below the
@@ -127,14 +124,13 @@ void Engine::TIPCAPACITY() {
         // whole volume below the water level.
         const bool displacesFullSection = S.AREAK > 1e-5 && ((S.IPILE == 1 && S.ICLOSED == 1) || S.IPILE == 4 || S.IPILE == 5 || S.IPILE == 7);
         for (int k = 1; k <= S.NPEN + 1; ++k) {
-            const auto node = static_cast<size_t>(k);
-            const double depth = S.ZPEN[node];
+            const double depth = S.ZPEN[k];
             double weight = section * pileWeight * S.PSL;
             if (depth <= waterDepth) weight += section * pileWeight * depth;
             else if (displacesFullSection) weight += section * pileWeight * depth - fullSection * waterWeight * (depth - waterDepth);
             else weight += section * pileWeight * waterDepth + section * (pileWeight - waterWeight) * (depth - waterDepth);
-            cap.WSELF[node] = weight;
-            cap.QTIP[node] = weight;
+            cap.WSELF[k] = weight;
+            cap.QTIP[k] = weight;
         }
     }
 }

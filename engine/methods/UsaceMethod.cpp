@@ -59,8 +59,7 @@ void Engine::USACEMETHOD() {
     if (S.ICRIT == 1) S.ZCRITSTRESS = 0.0;
 
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& increment = S.SOILI[row];
+        const SoilValues& increment = S.SOILI[i];
         const bool sand = increment[SOILTYPE] - 1.0 <= (english ? 0.0 : 1e-6);
         const bool silt = increment[SOILTYPE] == 3.0;
 
@@ -70,17 +69,17 @@ void Engine::USACEMETHOD() {
             double earthPressure = increment[KO];
             if (apiSelected || increment[KO] == 0.0) earthPressure = S.ILOAD == 1 ? double(0.6f) : 1.25;
             const double tanDelta = std::tan(delta / constants::DEGREES_PER_RADIAN);
-            sandPart = {earthPressure * S.SIGLIMTOP[row] * tanDelta, earthPressure * S.SIGLIMBOT[row] * tanDelta};
-            cap.FINC[row] = sandPart;
-            plug[row] = sandPart;
-            if (S.ICRIT == 1 && S.ZCRITSTRESS < 1e-5 && S.SIGVBOT[row] > criticalStress(english)) S.ZCRITSTRESS = S.ZBOT[row];
+            sandPart = {earthPressure * S.SIGLIMTOP[i] * tanDelta, earthPressure * S.SIGLIMBOT[i] * tanDelta};
+            cap.FINC[i] = sandPart;
+            plug[i] = sandPart;
+            if (S.ICRIT == 1 && S.ZCRITSTRESS < 1e-5 && S.SIGVBOT[i] > criticalStress(english)) S.ZCRITSTRESS = S.ZBOT[i];
         }
         if (!sand) {
             const double su = increment[SU];
             const double adhesion = clayAdhesion(su, english) * su;
-            if (silt) cap.FINC[row] = {sandPart.top + adhesion, sandPart.bottom + adhesion};
-            else cap.FINC[row] = {adhesion, adhesion};
-            plug[row] = {clayAdhesion(su, english) * increment[SUR], cap.FINC[row].top};
+            if (silt) cap.FINC[i] = {sandPart.top + adhesion, sandPart.bottom + adhesion};
+            else cap.FINC[i] = {adhesion, adhesion};
+            plug[i] = {clayAdhesion(su, english) * increment[SUR], cap.FINC[i].top};
         }
     }
 
@@ -109,28 +108,27 @@ void Engine::QUNITSTEP_USACE() {
     auto isSet = [](double stress) { return stress > 1e-5; };
     double limit10 = 0.0, limit15 = 0.0, limit20 = 0.0; // SIGC10, SIGC15, SIGC20
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const SoilValues& increment = S.SOILI[row];
+        const SoilValues& increment = S.SOILI[i];
         if (increment[SOILTYPE] - 1.0 > 1e-6) continue;
         const double phi = increment[PHI];
-        const double top = S.ZPEN[row]; // node depth at the top of the increment
+        const double top = S.ZPEN[i]; // node depth at the top of the increment
         const double bearingFactor = NQUSACE(phi);
         if (limitsStress) {
-            if (phi <= 33.0 && top > depth10 && !isSet(limit10)) limit10 = S.SIGLIMBOT[row];
+            if (phi <= 33.0 && top > depth10 && !isSet(limit10)) limit10 = S.SIGLIMBOT[i];
             if (phi > 33.0 && top > depth15) {
-                if (!isSet(limit15) && phi <= 36.0) limit15 = S.SIGLIMBOT[row];
+                if (!isSet(limit15) && phi <= 36.0) limit15 = S.SIGLIMBOT[i];
                 limit10 = limit15;
             }
             if (phi > 36.0 && top > depth20) {
-                if (!isSet(limit20)) limit20 = S.SIGLIMBOT[row];
+                if (!isSet(limit20)) limit20 = S.SIGLIMBOT[i];
                 limit10 = limit20;
             }
         }
-        EndValues q{bearingFactor * S.SIGVTOP[row], bearingFactor * S.SIGVBOT[row]};
-        if (isSet(limit10) && S.SIGVBOT[row] > limit10) q = {bearingFactor * limit10, bearingFactor * limit10};
+        EndValues q{bearingFactor * S.SIGVTOP[i], bearingFactor * S.SIGVBOT[i]};
+        if (isSet(limit10) && S.SIGVBOT[i] > limit10) q = {bearingFactor * limit10, bearingFactor * limit10};
         const double givenLimit = increment[QMAX];
         if (givenLimit != NOLIMIT && givenLimit > double(0.001f)) q = {std::min(q.top, givenLimit), std::min(q.bottom, givenLimit)};
-        S.CAP.QINC[row] = q;
+        S.CAP.QINC[i] = q;
     }
 }
 

@@ -25,18 +25,16 @@ void Engine::USERMETHOD() {
     cap.FNODE[1] = S.SOILI[1][FUSER];
     int j = 1; // increment holding the node: the one just above it
     for (int k = 2; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        while (j < S.NINC && S.ZPEN[node] - S.ZBOT[static_cast<size_t>(j)] > 1e-6) ++j;
-        const SoilValues& above = S.SOILI[static_cast<size_t>(j)];
-        cap.QTIP[node] = tipArea * above[QUSER];
-        cap.FNODE[node] = above[FUSER];
-        cap.QSIDE[node] = cap.QSIDE[node - 1] + perimeter * above[FUSER] * S.DZ
+        while (j < S.NINC && S.ZPEN[k] - S.ZBOT[j] > 1e-6) ++j;
+        const SoilValues& above = S.SOILI[j];
+        cap.QTIP[k] = tipArea * above[QUSER];
+        cap.FNODE[k] = above[FUSER];
+        cap.QSIDE[k] = cap.QSIDE[k - 1] + perimeter * above[FUSER] * S.DZ
                           * S.SOILI[incrementBelowNode(k, S.NINC)][RFSIDE];
     }
     for (int k = 1; k <= S.NPEN + 1; ++k) {
-        const auto node = static_cast<size_t>(k);
-        cap.FNODELIM[node] = cap.FNODE[node];
-        loadTransfer[node] = cap.QSIDE[node];
+        cap.FNODELIM[k] = cap.FNODE[k];
+        loadTransfer[k] = cap.QSIDE[k];
     }
 }
 

@@ -62,22 +62,21 @@ void Engine::UWAMETHOD() {
     const double areaRatio = effectiveAreaRatio(S);
     const bool tension = S.ILOAD == 1;
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
         EndValues friction;
         if (isSandForFriction(S, i)) {
             const double qc = QCINC(i, ConeStep::skinFriction);
             const double heightOverDiameter = heightAboveTip(S, i) / S.ODW;
-            const double phi = S.SOILI[row][soil::PHI];
+            const double phi = S.SOILI[i][soil::PHI];
             const double roughness = interfaceRoughness(S);
-            friction = {uwaSandSkinFriction(qc, S.SIGVTOP[row], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi,
+            friction = {uwaSandSkinFriction(qc, S.SIGVTOP[i], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi,
                                             tension),
-                        uwaSandSkinFriction(qc, S.SIGVBOT[row], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi,
+                        uwaSandSkinFriction(qc, S.SIGVBOT[i], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi,
                                             tension)};
         } else {
             friction = ICPCLAY(i);
         }
-        S.CAP.FINC[row] = friction;
-        S.CAP.PLUG[imeth::UWA][row] = friction;
+        S.CAP.FINC[i] = friction;
+        S.CAP.PLUG[imeth::UWA][i] = friction;
     }
     S.IMETH = imeth::UWA;
     nodeSideCapacity(S.CAP.FINC);
@@ -92,7 +91,7 @@ void Engine::QUNITSTEP_UWA() {
         if (!isSandForEndBearing(S, i)) continue;
         const double bearing = uwaSandEndBearing(QCINC(i, ConeStep::endBearing), areaRatio, plugged);
         const double limited = limitedSandEndBearing(S, i, bearing);
-        S.CAP.QINC[static_cast<size_t>(i)] = {limited, limited};
+        S.CAP.QINC[i] = {limited, limited};
     }
 }
 

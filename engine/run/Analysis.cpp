@@ -27,13 +27,12 @@ engine::RunNames namesOf(const RunFiles& files) {
 std::vector<TipCapacity> tipCapacities(const engine::RunState& S) {
     std::vector<TipCapacity> methods;
     if (S.NPEN < 1) return methods;
-    const auto tipNode = static_cast<size_t>(S.NPEN + 1);
+    const int tipNode = S.NPEN + 1;
     for (const MethodInfo& method : METHODS) {
-        const auto m = static_cast<size_t>(method.index);
-        if (!S.CAP.COMPUTED[m]) continue;
+        if (!S.CAP.COMPUTED[method.index]) continue;
         const int code = method.code;
-        methods.push_back({code, S.METHOD[static_cast<size_t>(code)] == 1, S.CAP.SKIN[m][tipNode], S.CAP.TIP[m][tipNode],
-                           S.CAP.TOTAL[m][tipNode]});
+        methods.push_back({code, S.METHOD[code] == 1, S.CAP.SKIN[method.index][tipNode], S.CAP.TIP[method.index][tipNode],
+                           S.CAP.TOTAL[method.index][tipNode]});
     }
     return methods;
 }

@@ -39,16 +39,14 @@ void Engine::writeCapacityTable(int IMETH) {
     }
     if (headed) report.line(X(10) + X(4) + S.LBLLEN + X(10) + S.LBLFORCE + X(11) + S.LBLFORCE + X(10) + S.LBLFORCE);
 
-    const auto method = static_cast<size_t>(IMETH);
     std::string row; // one buffer for all rows
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         if (!isPrintedNode(k)) continue;
-        const auto node = static_cast<size_t>(k);
-        const bool plugGoverns = !user && S.CAP.TIPFLAG[method][node] == 2;
+        const bool plugGoverns = !user && S.CAP.TIPFLAG[IMETH][k] == 2;
         row.assign(11, ' ');
-        row.append(fmt::F(S.ZPEN[node], 7, 2)).append(6, ' ').append(fmt::F(S.CAP.SKIN[method][node], 8, 1)).append(6, ' ');
-        row.append(fmt::F(S.CAP.TIP[method][node], 8, 1)).append(plugGoverns ? "*   " : "    ");
-        row.append(fmt::F(S.CAP.TOTAL[method][node], 9, 1));
+        row.append(fmt::F(S.ZPEN[k], 7, 2)).append(6, ' ').append(fmt::F(S.CAP.SKIN[IMETH][k], 8, 1)).append(6, ' ');
+        row.append(fmt::F(S.CAP.TIP[IMETH][k], 8, 1)).append(plugGoverns ? "*   " : "    ");
+        row.append(fmt::F(S.CAP.TOTAL[IMETH][k], 9, 1));
         report.line(row);
     }
 }
@@ -56,15 +54,13 @@ void Engine::writeCapacityTable(int IMETH) {
 // The plot group of method IMETH: per printed node the penetration, skin friction, tip value,
 // ultimate capacity and unit skin friction.
 void Engine::writePlotGroup(int IMETH) {
-    const auto method = static_cast<size_t>(IMETH);
     std::string row; // one buffer for all rows
     for (int k = 1; k <= S.NPEN + 1; ++k) {
         if (!isPrintedNode(k)) continue;
-        const auto node = static_cast<size_t>(k);
         row.assign(2, ' ');
-        row.append(fmt::F(S.ZPEN[node], 7, 2)).append(2, ' ').append(fmt::F(S.CAP.SKIN[method][node], 8, 1)).append(2, ' ');
-        row.append(fmt::F(S.CAP.TIP[method][node], 8, 1)).append(2, ' ').append(fmt::F(S.CAP.TOTAL[method][node], 9, 1));
-        row.append(2, ' ').append(fmt::F(S.CAP.FUNIT[method][node], 9, 3));
+        row.append(fmt::F(S.ZPEN[k], 7, 2)).append(2, ' ').append(fmt::F(S.CAP.SKIN[IMETH][k], 8, 1)).append(2, ' ');
+        row.append(fmt::F(S.CAP.TIP[IMETH][k], 8, 1)).append(2, ' ').append(fmt::F(S.CAP.TOTAL[IMETH][k], 9, 1));
+        row.append(2, ' ').append(fmt::F(S.CAP.FUNIT[IMETH][k], 9, 3));
         plot.line(row);
     }
 }

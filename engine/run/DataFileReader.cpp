@@ -64,19 +64,19 @@ void Engine::readDataFile(ListReader& in) {
     if (S.IREDUCE != 0 && S.IREDUCE != 1) in.fail("IREDUCE", "(" + std::to_string(S.IREDUCE) + ") must be 0 or 1");
 
     in.beginRecord();
-    for (int code = 1; code <= CAP_METHODS; ++code) S.METHOD[static_cast<size_t>(code)] = in.readInteger("METHOD(" + std::to_string(code) + ")");
+    for (int code = 1; code <= CAP_METHODS; ++code) S.METHOD[code] = in.readInteger("METHOD(" + std::to_string(code) + ")");
 
     in.beginRecord();
     S.DSOIL = in.readReal("DSOIL");
     S.AREA = in.readReal("AREA");
 
     for (int p = 1; p <= S.NSOIL; ++p) {
-        SoilValues& point = S.SOILPT[static_cast<size_t>(p)];
+        SoilValues& point = S.SOILPT[p];
         const std::string at = " of soil point " + std::to_string(p);
         in.beginRecord();
-        for (int c = 0; c < 6; ++c) point[static_cast<size_t>(c)] = in.readReal(lineAFields[c] + at);
+        for (int c = 0; c < 6; ++c) point[c] = in.readReal(lineAFields[c] + at);
         in.beginRecord();
-        for (int c = 0; c < 11; ++c) point[static_cast<size_t>(FMAX + c)] = in.readReal(lineBFields[c] + at);
+        for (int c = 0; c < 11; ++c) point[FMAX + c] = in.readReal(lineBFields[c] + at);
         point[IADH] = in.readInteger("IADH" + at);
         if (S.ZWATER >= 99999.0 && point[GAMMA] < (english ? 75.0 : 12.0)) S.ZWATER = point[DEPTH];
     }
@@ -90,7 +90,7 @@ void Engine::readDataFile(ListReader& in) {
         if (S.NTZDEPTH > MAXTZDEPTH) throw RunStop(limitMessage("T-Z PRINT DEPTHS", S.NTZDEPTH, MAXTZDEPTH));
         for (int d = 1; d <= S.NTZDEPTH; ++d) {
             in.beginRecord();
-            S.TZDEPTH[static_cast<size_t>(d)] = in.readReal("TZDEPTH(" + std::to_string(d) + ")");
+            S.TZDEPTH[d] = in.readReal("TZDEPTH(" + std::to_string(d) + ")");
         }
     }
 
@@ -108,8 +108,8 @@ void Engine::readDataFile(ListReader& in) {
     for (int r = 1; r <= S.NSECT; ++r) {
         in.beginRecord();
         const std::string at = "(" + std::to_string(r) + ")";
-        S.SECDIST[static_cast<size_t>(r)] = in.readReal("SECDIST" + at);
-        S.SECAREA[static_cast<size_t>(r)] = in.readReal("SECAREA" + at);
+        S.SECDIST[r] = in.readReal("SECDIST" + at);
+        S.SECAREA[r] = in.readReal("SECAREA" + at);
     }
     in.beginRecord();
     S.ICRIT = in.readInteger("ICRIT");
@@ -125,8 +125,8 @@ void Engine::readCptFile(ListReader& in) {
     for (int m = 1; m <= S.NCPT; ++m) {
         in.beginRecord();
         const std::string at = " of CPT point " + std::to_string(m);
-        S.CPTZ[static_cast<size_t>(m)] = in.readReal("the depth" + at);
-        S.CPTQ[static_cast<size_t>(m)] = in.readReal("the cone resistance" + at);
+        S.CPTZ[m] = in.readReal("the depth" + at);
+        S.CPTQ[m] = in.readReal("the cone resistance" + at);
     }
 }
 

@@ -61,18 +61,16 @@ void Engine::checkPileAndSoilValues() {
     }
 
     for (int p = 1; p <= S.NSOIL; ++p) {
-        const auto row = static_cast<size_t>(p);
         const std::string at = std::string(p % 2 == 1 ? "TOP" : "BOTTOM") + " OF SOIL LAYER " + std::to_string((p + 1) / 2);
-        if (S.SOILPT[row][GAMMA] < 0.0)
-            refuse("UNIT WEIGHT GAMMA AT THE " + at, S.SOILPT[row][GAMMA], english ? "LB/CF" : "KN/CM", "CANNOT BE BELOW 0");
-        if (S.SOILPT[row][QC] < 0.0) refuse("CONE RESISTANCE QC AT THE " + at, S.SOILPT[row][QC], "", "CANNOT BE BELOW 0");
+        if (S.SOILPT[p][GAMMA] < 0.0)
+            refuse("UNIT WEIGHT GAMMA AT THE " + at, S.SOILPT[p][GAMMA], english ? "LB/CF" : "KN/CM", "CANNOT BE BELOW 0");
+        if (S.SOILPT[p][QC] < 0.0) refuse("CONE RESISTANCE QC AT THE " + at, S.SOILPT[p][QC], "", "CANNOT BE BELOW 0");
     }
     for (int m = 1; m <= S.NCPT; ++m) {
-        const auto row = static_cast<size_t>(m);
-        if (S.CPTQ[row] < 0.0)
-            refuse("CONE RESISTANCE OF CPT POINT " + std::to_string(m) + " AT DEPTH " + numberText(S.CPTZ[row])
+        if (S.CPTQ[m] < 0.0)
+            refuse("CONE RESISTANCE OF CPT POINT " + std::to_string(m) + " AT DEPTH " + numberText(S.CPTZ[m])
                        + (english ? " FT." : " M."),
-                   S.CPTQ[row], english ? "KSF" : "KPA", "CANNOT BE BELOW 0");
+                   S.CPTQ[m], english ? "KSF" : "KPA", "CANNOT BE BELOW 0");
     }
 }
 

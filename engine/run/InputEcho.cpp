@@ -42,7 +42,7 @@ void methodsSection(const RunState& S, OutputFile& report) {
     report.line(X(10) + "COMPUTATION METHOD(S) FOR PILE CAPACITY : ");
     report.line("");
     for (int code = 1; code <= CAP_METHODS; ++code) {
-        if (S.METHOD[static_cast<size_t>(code)] != 1) continue;
+        if (S.METHOD[code] != 1) continue;
         report.line(X(10) + methodText(code));
         const int method = methodIndex(code);
         if (method == imeth::USACE && S.ICRIT >= 0 && S.ICRIT <= 2) {
@@ -105,7 +105,7 @@ void stiffnessSection(const RunState& S, OutputFile& report) {
         report.line(X(10) + "- CROSS SECTION AREA ALONG DEPTH");
         report.line(X(10) + " DEPTH," + S.LBLLEN + X(10) + " AREA," + S.LBLAREA);
         for (int r = 1; r <= S.NSECT; ++r)
-            report.line(X(10) + F(S.SECDIST[static_cast<size_t>(r)], 10, 2) + X(10) + F(S.SECAREA[static_cast<size_t>(r)], 10, 2));
+            report.line(X(10) + F(S.SECDIST[r], 10, 2) + X(10) + F(S.SECAREA[r], 10, 2));
         return;
     }
     double area = S.AREAK;
@@ -168,10 +168,10 @@ void pilePropertiesSection(const RunState& S, OutputFile& report) {
 void soilTables(const RunState& S, OutputFile& report) {
     using namespace soil;
     const bool english = S.IUNIT == 1;
-    auto point = [&](int p) -> const SoilValues& { return S.SOILW[static_cast<size_t>(p)]; };
+    auto point = [&](int p) -> const SoilValues& { return S.SOILW[p]; };
     // The depths as read: the working points have them moved so that no layer is thinner than an
     // increment.
-    auto depth = [&](int p) { return S.SOILPT[static_cast<size_t>(p)][DEPTH]; };
+    auto depth = [&](int p) { return S.SOILPT[p][DEPTH]; };
 
     blankLines(report, 3);
     report.line(X(10) + "SOIL INFORMATIONS :");
@@ -200,8 +200,8 @@ void soilTables(const RunState& S, OutputFile& report) {
     const double userUnit = english ? 1000.0 : 1.0;
     for (int p = 1; p <= S.NSOIL; ++p) {
         const SoilValues& v = point(p);
-        const bool noFrictionLimit = S.NOFLIM[static_cast<size_t>(p)] == 1;
-        const bool noBearingLimit = S.NOQLIM[static_cast<size_t>(p)] == 1;
+        const bool noFrictionLimit = S.NOFLIM[p] == 1;
+        const bool noBearingLimit = S.NOQLIM[p] == 1;
         anyUnlimited = anyUnlimited || noFrictionLimit || noBearingLimit;
         report.line(X(10) + fmt::E(v[FMAX], 8, 2) + (noFrictionLimit ? "*" : " ") + fmt::E(v[QMAX], 9, 2)
                     + (noBearingLimit ? "*" : " ") + F(v[SU], 11, 2) + F(v[SUR], 10, 2) + F(v[YSR], 7, 2)
@@ -234,7 +234,7 @@ void soilTables(const RunState& S, OutputFile& report) {
     report.line(X(10) + X(2) + S.LBLLEN + X(6) + "%" + X(17) + S.LBLSTRESS);
     for (int p = 1; p <= S.NSOIL; ++p) {
         const SoilValues& v = point(p);
-        const SoilValues& asRead = S.SOILPT[static_cast<size_t>(p)];
+        const SoilValues& asRead = S.SOILPT[p];
         report.line(X(10) + F(depth(p), 7, 2) + X(1) + F(asRead[PI], 6, 2) + X(3) + F(v[YSR], 6, 2) + X(3)
                     + fmt::E(english ? asRead[QC] / 1000.0 : asRead[QC], 10, 3));
     }

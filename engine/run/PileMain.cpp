@@ -107,7 +107,7 @@ void Engine::PILEMAIN() {
     // 8. to 10. The soil must reach the embedded length plus two pile diameters.
     const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;
     S.DREQ = S.EMBED + 2.0 * S.ODW / diameterToLength;
-    if (S.SOILPT[static_cast<size_t>(S.NSOIL)][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
+    if (S.SOILPT[S.NSOIL][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
     if (S.DSOIL < S.DREQ)
         throw RunStop(std::string(message::shallowSoilReason), shallowSoilStopLines(), RunStop::Echo::reportOnly);
 
@@ -158,7 +158,7 @@ bool Engine::isPrintedNode(int k) const { return (k - 1) % S.NPRINT == 0 || k ==
 void Engine::findFirstUserIncrement() {
     S.IUSERINC = 0;
     for (int i = 1; i <= S.NINC; ++i) {
-        const SoilValues& increment = S.SOILI[static_cast<size_t>(i)];
+        const SoilValues& increment = S.SOILI[i];
         if (increment[soil::FUSER] != 0.0 || increment[soil::QUSER] != 0.0) {
             S.IUSERINC = i;
             return;
@@ -169,7 +169,7 @@ void Engine::findFirstUserIncrement() {
 int Engine::countRequestedMethods() const {
     int count = 0;
     for (const MethodInfo& method : METHODS)
-        if (S.METHOD[static_cast<size_t>(method.code)] == 1 && (!method.offshore || S.IOFFSH == 1)) ++count;
+        if (S.METHOD[method.code] == 1 && (!method.offshore || S.IOFFSH == 1)) ++count;
     return count;
 }
 

@@ -28,25 +28,24 @@ void Engine::CONVERTUNITS() {
     S.IDTZ = english ? S.IDW : S.IDW / 1000.0;
 
     for (int p = 1; p <= S.NSOIL; ++p) {
-        const auto row = static_cast<size_t>(p);
-        SoilValues& point = S.SOILW[row];
-        point = S.SOILPT[row];
+        SoilValues& point = S.SOILW[p];
+        point = S.SOILPT[p];
         if (point[SOILTYPE] == 1.0) { // sand: the blow count moves to the YSR slot
             point[YSR] = point[SUR];
             point[SUR] = 0.0;
         }
         if (english) {
-            for (int c : {FMAX, QMAX, SU, SUR}) point[static_cast<size_t>(c)] /= 1000.0; // lb/ft^2 to ksf
+            for (int c : {FMAX, QMAX, SU, SUR}) point[c] /= 1000.0; // lb/ft^2 to ksf
             // English runs without the offshore switch have always taken QUSER / 1000 for the cone
             // resistance of the working tables: the default undrained strength SU = QC / 15 of
             // SOILSTRESS (and the cone value of an open lower end under the user-specified method)
             // come from it. The results keep that rule; the cone resistance as read stays in SOILPT.
             if (S.IOFFSH < 1) point[QC] = point[QUSER] / 1000.0;
         }
-        S.NOFLIM[row] = point[FMAX] < 1e-10 ? 1 : 0;
-        S.NOQLIM[row] = point[QMAX] < 1e-10 ? 1 : 0;
-        if (S.NOFLIM[row] == 1) point[FMAX] = NOLIMIT;
-        if (S.NOQLIM[row] == 1) point[QMAX] = NOLIMIT;
+        S.NOFLIM[p] = point[FMAX] < 1e-10 ? 1 : 0;
+        S.NOQLIM[p] = point[QMAX] < 1e-10 ? 1 : 0;
+        if (S.NOFLIM[p] == 1) point[FMAX] = NOLIMIT;
+        if (S.NOQLIM[p] == 1) point[QMAX] = NOLIMIT;
     }
     adjustThinLayers();
 }

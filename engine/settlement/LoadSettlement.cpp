@@ -16,7 +16,6 @@ namespace {
 constexpr float TIP_MOVEMENTS_IN[TIPMOVES] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.05f, 0.1f, 0.5f, 1.0f, 2.0f};
 constexpr int MAXITERATIONS = 1000; // per element; the last value is kept when reached
 
-size_t at(int index) { return static_cast<size_t>(index); }
 
 // The value of a curve (points 1..count) at `x`: linear between points, flat beyond the last
 // point and at the first point's value before it.
@@ -24,11 +23,11 @@ template <typename Array>
 double curveValueAt(const Array& xs, const Array& ys, int count, double x) {
     if (x <= xs[1]) return ys[1];
     for (int k = 2; k <= count; ++k) {
-        if (x == xs[at(k)]) return ys[at(k)];
-        if (x < xs[at(k)])
-            return ys[at(k - 1)] + (ys[at(k)] - ys[at(k - 1)]) / (xs[at(k)] - xs[at(k - 1)]) * (x - xs[at(k - 1)]);
+        if (x == xs[k]) return ys[k];
+        if (x < xs[k])
+            return ys[k - 1] + (ys[k] - ys[k - 1]) / (xs[k] - xs[k - 1]) * (x - xs[k - 1]);
     }
-    return ys[at(count)];
+    return ys[count];
 }
 
 } // namespace
@@ -86,8 +85,8 @@ void Engine::SETTLEMENT() {
 std::string Engine::loadSettlementLine(int i) const {
     const SettlementState& T = S.SETL;
     const double toOutputLoad = S.IUNIT == 1 ? 1000.0 : 1.0;
-    return fmt::E(T.TOPLOAD[at(i)] / toOutputLoad, 17, 4) + fmt::E(T.TOPMOVE[at(i)], 16, 4)
-           + fmt::E(T.TIPLOAD[at(i)] / toOutputLoad, 16, 4) + fmt::E(T.TIPMOVE[at(i)], 16, 4);
+    return fmt::E(T.TOPLOAD[i] / toOutputLoad, 17, 4) + fmt::E(T.TOPMOVE[i], 16, 4)
+           + fmt::E(T.TIPLOAD[i] / toOutputLoad, 16, 4) + fmt::E(T.TIPMOVE[i], 16, 4);
 }
 
 void Engine::LOADTRANSFER() {
@@ -101,7 +100,7 @@ void Engine::LOADTRANSFER() {
     T.TOLMOVE = double(0.0001f);
     for (int i = 1; i <= TIPMOVES; ++i) {
         const double movement_in = double(TIP_MOVEMENTS_IN[i - 1]);
-        T.TIPMOVE[at(i)] = english ? movement_in : movement_in / double(39.37f);
+        T.TIPMOVE[i] = english ? movement_in : movement_in / double(39.37f);
     }
     T.NELEM = S.NROWS;
     T.HELEM = T.LHEAD / T.NELEM;
@@ -123,8 +122,8 @@ void Engine::buildStiffnessTable() {
     } else {
         T.NSECAE = S.NSECT;
         for (int i = 1; i <= S.NSECT; ++i) {
-            T.ZSECAE[at(i)] = S.SECDIST[at(i)] * (english ? 12.0 : 1.0);
-            T.AESECT[at(i)] = S.SECAREA[at(i)] * S.EMOD;
+            T.ZSECAE[i] = S.SECDIST[i] * (english ? 12.0 : 1.0);
+            T.AESECT[i] = S.SECAREA[i] * S.EMOD;
         }
     }
     if (T.NSECAE < 1)
@@ -135,10 +134,10 @@ double Engine::axialStiffnessAt(double depth) const {
     const SettlementState& T = S.SETL;
     if (T.NSECAE == 1) return T.AESECT[1];
     int j = 2;
-    while (j <= T.NSECAE && T.ZSECAE[at(j)] < depth) ++j;
-    if (j > T.NSECAE) return T.AESECT[at(T.NSECAE)]; // below the last row its stiffness holds
-    return T.AESECT[at(j - 1)]
-           + (T.AESECT[at(j)] - T.AESECT[at(j - 1)]) * (depth - T.ZSECAE[at(j - 1)]) / (T.ZSECAE[at(j)] - T.ZSECAE[at(j - 1)]);
+    while (j <= T.NSECAE && T.ZSECAE[j] < depth) ++j;
+    if (j > T.NSECAE) return T.AESECT[T.NSECAE]; // below the last row its stiffness holds
+    return T.AESECT[j - 1]
+           + (T.AESECT[j] - T.AESECT[j - 1]) * (depth - T.ZSECAE[j - 1]) / (T.ZSECAE[j] - T.ZSECAE[j - 1]);
 }
 
 CurveBracket Engine::curvesAround(double depth) const {
@@ -148,13 +147,13 @@ CurveBracket Engine::curvesAround(double depth) const {
     if (depth < S.ZFL * (S.IUNIT == 1 ? 12.0 : 1.0) || T.NCURVE < 1) return bracket;
     bracket.acting = true;
     int j = 1;
-    while (j <= T.NCURVE && T.ZCURVE[at(j)] < depth) ++j;
+    while (j <= T.NCURVE && T.ZCURVE[j] < depth) ++j;
     if (j > T.NCURVE) j = T.NCURVE;                          // below the deepest curve: it alone
     bracket.upper = bracket.lower = j;                       // on a curve, or above the first one
-    if (T.ZCURVE[at(j)] > depth && j > 1) {
+    if (T.ZCURVE[j] > depth && j > 1) {
         bracket.upper = j - 1;
-        bracket.offset = depth - T.ZCURVE[at(j - 1)];
-        bracket.span = T.ZCURVE[at(j)] - T.ZCURVE[at(j - 1)];
+        bracket.offset = depth - T.ZCURVE[j - 1];
+        bracket.span = T.ZCURVE[j] - T.ZCURVE[j - 1];
     }
     return bracket;
 }
@@ -162,7 +161,7 @@ CurveBracket Engine::curvesAround(double depth) const {
 double Engine::unitLoadTransfer(const CurveBracket& curves, double movement) const {
     const SettlementState& T = S.SETL;
     if (!curves.acting) return 0.0;
-    auto onCurve = [&](int j) { return curveValueAt(T.TZZ[at(j)], T.TZT[at(j)], T.NPTC[at(j)], movement); };
+    auto onCurve = [&](int j) { return curveValueAt(T.TZZ[j], T.TZT[j], T.NPTC[j], movement); };
     const double upper = onCurve(curves.upper);
     if (curves.lower == curves.upper) return upper;
     return upper + (onCurve(curves.lower) - upper) / curves.span * curves.offset;
@@ -175,7 +174,7 @@ double Engine::tipLoadAt(double movement) const {
     const SettlementState& T = S.SETL;
     const auto& load = T.QWLOAD;
     const auto& move = T.QWMOVE;
-    for (size_t k = 2; k <= CURVEPOINTS; ++k)
+    for (int k = 2; k <= CURVEPOINTS; ++k)
         if (move[k] >= movement)
             return load[k - 1] + (load[k] - load[k - 1]) * (movement - move[k - 1]) / (move[k] - move[k - 1]);
     return load[CURVEPOINTS];
@@ -184,9 +183,9 @@ double Engine::tipLoadAt(double movement) const {
 void Engine::sweepFromTip(int i) {
     SettlementState& T = S.SETL;
     const bool english = S.IUNIT == 1;
-    double bottomLoad = tipLoadAt(T.TIPMOVE[at(i)]);
-    double bottomMove = T.TIPMOVE[at(i)];
-    T.TIPLOAD[at(i)] = bottomLoad;
+    double bottomLoad = tipLoadAt(T.TIPMOVE[i]);
+    double bottomMove = T.TIPMOVE[i];
+    T.TIPLOAD[i] = bottomLoad;
     double guess = bottomMove;
     std::string row; // one buffer for the plot rows of all elements
     for (int s = 1; s <= T.NELEM; ++s) {
@@ -210,7 +209,7 @@ void Engine::sweepFromTip(int i) {
             guess = midMove;
             if (converged) break;
             if (iteration == MAXITERATIONS) {
-                warnIterationCap(depth, T.TIPMOVE[at(i)]);
+                warnIterationCap(depth, T.TIPMOVE[i]);
                 break;
             }
         }
@@ -226,8 +225,8 @@ void Engine::sweepFromTip(int i) {
         bottomMove = topMove;
         guess = topMove;
     }
-    T.TOPLOAD[at(i)] = bottomLoad;
-    T.TOPMOVE[at(i)] = bottomMove;
+    T.TOPLOAD[i] = bottomLoad;
+    T.TOPMOVE[i] = bottomMove;
 }
 
 void Engine::warnIterationCap(double depth, double tipMovement) {

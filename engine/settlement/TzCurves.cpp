@@ -27,7 +27,6 @@ constexpr float CLAY_USACE_T[9] = {0.18f, 0.38f, 0.79f, 0.97f, 1.0f, 0.97f, 0.93
 constexpr float CLAY_DIAMETER_Z[9] = {0.0016f, 0.0031f, 0.0057f, 0.008f, 0.01f, 0.02f, 0.03f, 0.05f, 0.2f};
 constexpr float CLAY_DIAMETER_T[9] = {0.3f, 0.5f, 0.75f, 0.9f, 1.0f, 0.9f, 0.9f, 0.9f, 0.9f};
 
-size_t at(int index) { return static_cast<size_t>(index); }
 
 } // namespace
 
@@ -47,7 +46,7 @@ double Engine::usaceSandStiffness(double phi) {
 int Engine::countLoadTransferCurves() const {
     int count = S.PSL > NOSTICKUP ? 3 : 0;
     for (int m = 1; m < S.NSOIL; ++m)
-        if (S.SOILW[at(m + 1)][soil::DEPTH] - S.SOILW[at(m)][soil::DEPTH] >= MINLAYER) count += 3;
+        if (S.SOILW[m + 1][soil::DEPTH] - S.SOILW[m][soil::DEPTH] >= MINLAYER) count += 3;
     return count;
 }
 
@@ -63,7 +62,7 @@ void Engine::TZCURVES() {
 
     T.NCURVE = 0;
     auto addCurve = [&](double depthBelowHead, int type, double phi) {
-        const size_t j = at(++T.NCURVE);
+        const int j = ++T.NCURVE;
         T.ZCURVE[j] = depthBelowHead;
         T.CURVETYPE[j] = type;
         T.PHICURVE[j] = phi;
@@ -81,8 +80,8 @@ void Engine::TZCURVES() {
     // inside the layer (0.5 in or 0.1 m above its bottom).
     const double headOffset = S.PSL * toWorking;
     for (int m = 1; m < S.NSOIL; ++m) {
-        const SoilValues& top = S.SOILW[at(m)];
-        const SoilValues& bottom = S.SOILW[at(m + 1)];
+        const SoilValues& top = S.SOILW[m];
+        const SoilValues& bottom = S.SOILW[m + 1];
         if (bottom[soil::DEPTH] - top[soil::DEPTH] < MINLAYER) continue;
         const int type = top[soil::SOILTYPE] == 1.0 && bottom[soil::SOILTYPE] == 1.0 ? 1 : 2;
         const double bottomDepth = english ? 12.0 * bottom[soil::DEPTH] - double(0.5f) : bottom[soil::DEPTH] - double(0.1f);
@@ -93,24 +92,23 @@ void Engine::TZCURVES() {
     }
 
     for (int j = 1; j <= T.NCURVE; ++j) {
-        const size_t jj = at(j);
-        T.CURVENO[jj] = j;
-        T.NPTC[jj] = CURVEPOINTS;
-        if (!(stickUp && j <= 3)) T.TMAXC[jj] = UNITSIDE(T.ZCURVE[jj] - (stickUp ? headOffset : 0.0));
-        if (T.CURVETYPE[jj] == 1) TZSAND(j);
+        T.CURVENO[j] = j;
+        T.NPTC[j] = CURVEPOINTS;
+        if (!(stickUp && j <= 3)) T.TMAXC[j] = UNITSIDE(T.ZCURVE[j] - (stickUp ? headOffset : 0.0));
+        if (T.CURVETYPE[j] == 1) TZSAND(j);
         else TZCLAY(j);
     }
 
     // Report: every curve with its depth below the ground (negative on the stick-up).
     writeTzTableHeading();
     for (int j = 1; j <= T.NCURVE; ++j) {
-        const double depthBelowGround = T.ZCURVE[at(j)] / toWorking - S.PSL;
+        const double depthBelowGround = T.ZCURVE[j] / toWorking - S.PSL;
         writeTzCurve(report, j, depthBelowGround);
     }
     // Plot data file: only the curves below the ground.
     const int first = stickUp ? 4 : 1;
     plot.line(fmt::I(T.NCURVE - first + 1, 12));
-    for (int j = first; j <= T.NCURVE; ++j) writeTzCurve(plot, j, T.ZCURVE[at(j)] / toWorking - S.PSL);
+    for (int j = first; j <= T.NCURVE; ++j) writeTzCurve(plot, j, T.ZCURVE[j] / toWorking - S.PSL);
 }
 
 double Engine::UNITSIDE(double depth) const {
@@ -123,16 +121,16 @@ double Engine::UNITSIDE(double depth) const {
     // rounding error above (7.5 + 3.2 - 3.2 = 7.4999...): the node decides between the slopes of
     // two layers, which may differ threefold. The allowance is that of the increment table.
     for (int k = 2; k <= last; ++k) {
-        if (depthInPenetrationUnits < S.ZPEN[at(k)] - DEPTH_TOLERANCE) {
+        if (depthInPenetrationUnits < S.ZPEN[k] - DEPTH_TOLERANCE) {
             c = k;
             break;
         }
     }
-    const double h = S.ZPEN[at(c)] - S.ZPEN[at(c - 1)];
+    const double h = S.ZPEN[c] - S.ZPEN[c - 1];
     double slope;
-    if (c == last) slope = (SKINPEN[at(c)] - SKINPEN[at(c - 1)]) / h;                     // backward
-    else if (SKINPEN[at(c - 1)] > double(0.00001f)) slope = (SKINPEN[at(c + 1)] - SKINPEN[at(c - 1)]) / (2.0 * h); // central
-    else slope = (SKINPEN[at(c + 1)] - SKINPEN[at(c)]) / h;                                 // forward
+    if (c == last) slope = (SKINPEN[c] - SKINPEN[c - 1]) / h;                     // backward
+    else if (SKINPEN[c - 1] > double(0.00001f)) slope = (SKINPEN[c + 1] - SKINPEN[c - 1]) / (2.0 * h); // central
+    else slope = (SKINPEN[c + 1] - SKINPEN[c]) / h;                                 // forward
     // Divided by the perimeter: English kips/ft to lb/in over pi x ODTZ in; S.I. kN/m over pi x ODTZ m.
     const double pi = double(3.1416f);
     if (S.IUNIT == 1) return slope * 1000.0 / S.ODTZ / 12.0 / pi;
@@ -141,38 +139,36 @@ double Engine::UNITSIDE(double depth) const {
 
 void Engine::TZSAND(int j) {
     SettlementState& T = S.SETL;
-    const size_t jj = at(j);
     const bool english = S.IUNIT == 1;
-    T.TZT[jj][1] = 0.0;
-    T.TZZ[jj][1] = 0.0;
+    T.TZT[j][1] = 0.0;
+    T.TZZ[j][1] = 0.0;
     if (S.ITZMETH == 2) {
         // USACE hyperbola t = z / (1/E + z/f), with f the maximum in lb/ft^2 and z in inches.
         const double psfPerUnit = english ? 144.0 : PSF_PER_KPA;
-        const double maximum_psf = T.TMAXC[jj] * psfPerUnit;
-        const double stiffness = usaceSandStiffness(T.PHICURVE[jj]);
+        const double maximum_psf = T.TMAXC[j] * psfPerUnit;
+        const double stiffness = usaceSandStiffness(T.PHICURVE[j]);
         for (int k = 2; k <= CURVEPOINTS; ++k) {
             const double z_in = double(SAND_USACE_Z[k - 2]);
             const double t_psf = maximum_psf > 1e-9 ? z_in / (1.0 / stiffness + z_in / maximum_psf) : 0.0;
-            T.TZT[jj][at(k)] = t_psf / psfPerUnit;
-            T.TZZ[jj][at(k)] = english ? z_in : z_in / INCHES_PER_METRE;
+            T.TZT[j][k] = t_psf / psfPerUnit;
+            T.TZZ[j][k] = english ? z_in : z_in / INCHES_PER_METRE;
         }
         return;
     }
     // Other methods: a linear rise to the maximum at 0.1 in, flat beyond.
     for (int k = 2; k <= CURVEPOINTS; ++k) {
         const double z_in = double(SAND_LINEAR_Z[k - 2]);
-        T.TZT[jj][at(k)] = double(SAND_LINEAR_T[k - 2]) * T.TMAXC[jj];
-        T.TZZ[jj][at(k)] = english ? z_in : z_in / INCHES_PER_METRE;
+        T.TZT[j][k] = double(SAND_LINEAR_T[k - 2]) * T.TMAXC[j];
+        T.TZZ[j][k] = english ? z_in : z_in / INCHES_PER_METRE;
     }
 }
 
 void Engine::TZCLAY(int j) {
     SettlementState& T = S.SETL;
-    const size_t jj = at(j);
     const bool english = S.IUNIT == 1;
     const bool usace = S.ITZMETH == 2;
-    T.TZT[jj][1] = 0.0;
-    T.TZZ[jj][1] = 0.0;
+    T.TZT[j][1] = 0.0;
+    T.TZZ[j][1] = 0.0;
     for (int k = 2; k <= CURVEPOINTS; ++k) {
         double z;
         double ratio;
@@ -185,8 +181,8 @@ void Engine::TZCLAY(int j) {
             z = double(CLAY_DIAMETER_Z[k - 2]) * S.ODTZ;
             ratio = double(CLAY_DIAMETER_T[k - 2]);
         }
-        T.TZT[jj][at(k)] = ratio * T.TMAXC[jj];
-        T.TZZ[jj][at(k)] = z;
+        T.TZT[j][k] = ratio * T.TMAXC[j];
+        T.TZZ[j][k] = z;
     }
 }
 
@@ -200,13 +196,12 @@ void Engine::writeTzTableHeading() {
 
 void Engine::writeTzCurve(OutputFile& file, int j, double depth) {
     const SettlementState& T = S.SETL;
-    const size_t jj = at(j);
-    file.line(fmt::X(8) + fmt::I(T.CURVENO[jj], 5) + fmt::I(T.NPTC[jj], 11) + fmt::E(depth, 16, 4));
+    file.line(fmt::X(8) + fmt::I(T.CURVENO[j], 5) + fmt::I(T.NPTC[j], 11) + fmt::E(depth, 16, 4));
     std::string row; // one buffer for the rows of all points
-    for (int k = 1; k <= T.NPTC[jj]; ++k) {
+    for (int k = 1; k <= T.NPTC[j]; ++k) {
         row.assign(40, ' ');
-        fmt::appendE(row, T.TZT[jj][at(k)], 17, 4);
-        fmt::appendE(row, T.TZZ[jj][at(k)], 16, 4);
+        fmt::appendE(row, T.TZT[j][k], 17, 4);
+        fmt::appendE(row, T.TZZ[j][k], 16, 4);
         file.line(row);
     }
 }

@@ -36,7 +36,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 void addSoilLayer(RunState& S, double top, double bottom, SoilValues values) {
     for (double depth : {top, bottom}) {
         values[soil::DEPTH] = depth;
-        S.SOILW[static_cast<size_t>(++S.NSOIL)] = values;
+        S.SOILW[++S.NSOIL] = values;
     }
     S.DSOIL = bottom;
 }

@@ -25,13 +25,12 @@ protected:
         S.ODW = 12.0;
         S.TENSFAC = 1.0;
         for (int i = 1; i <= 3; ++i) {
-            const auto row = static_cast<size_t>(i);
-            S.ZTOP[row] = i - 1.0;
-            S.ZBOT[row] = i;
-            S.DZINC[row] = 1.0;
-            S.SOILI[row][RFSIDE] = 1.0;
-            S.SOILI[row][FMAX] = NOLIMIT;
-            S.SOILI[row][QMAX] = NOLIMIT;
+            S.ZTOP[i] = i - 1.0;
+            S.ZBOT[i] = i;
+            S.DZINC[i] = 1.0;
+            S.SOILI[i][RFSIDE] = 1.0;
+            S.SOILI[i][FMAX] = NOLIMIT;
+            S.SOILI[i][QMAX] = NOLIMIT;
         }
         S.ZPEN[1] = 0.0;
         S.ZPEN[2] = 1.0;
@@ -39,7 +38,7 @@ protected:
 
     // Both increments: the same soil and the effective stress `stress` at their bottom (top 0).
     void soil(double type, double phi, double ko, double su, double stress) {
-        for (size_t row : {size_t{1}, size_t{2}}) {
+        for (int row : {1, 2}) {
             S.SOILI[row][SOILTYPE] = type;
             S.SOILI[row][PHI] = phi;
             S.SOILI[row][KO] = ko;
@@ -110,7 +109,7 @@ TEST_F(ApiIncrement, LimitingFrictionAndEndBearingTables) {
         SCOPED_TRACE(c.why);
         S.IUNIT = c.unit;
         soil(1.0, c.phi, 0.8, 0.0, 1.0);
-        for (size_t row : {size_t{1}, size_t{2}}) {
+        for (int row : {1, 2}) {
             S.SOILI[row][FMAX] = NOLIMIT;
             S.SOILI[row][NQ] = 1e6; // Nq x stress far above every limit
         }
@@ -124,7 +123,7 @@ TEST_F(ApiIncrement, LimitingFrictionAndEndBearingTables) {
 
 TEST_F(ApiIncrement, EndBearingOfSandIsNqTimesStressUpToTheLimit) {
     soil(1.0, 30.0, 0.8, 0.0, 2.0);
-    for (size_t row : {size_t{1}, size_t{2}}) S.SOILI[row][NQ] = 20.0;
+    for (int row : {1, 2}) S.SOILI[row][NQ] = 20.0;
     S.IMETH = imeth::API;
     engine->QUNITSTEP();
     EXPECT_NEAR(S.CAP.QINC[1].bottom, 40.0, 1e-12); // 20 x 2.0 ksf, below the 100 ksf of 30 deg
@@ -148,7 +147,7 @@ TEST_F(ApiIncrement, TensionReducesNodeFrictionBeforeTheLimit) {
     EXPECT_NEAR(S.CAP.FNODE[2], 0.7 * 0.815240, 1e-6);
     // A user maximum of 0.6 ksf given as a number applies as is; it is above the reduced friction.
     soil(1.0, 32.0, 0.8, 0.0, 2.0);
-    for (size_t row : {size_t{1}, size_t{2}}) S.SOILI[row][FMAX] = 0.6;
+    for (int row : {1, 2}) S.SOILI[row][FMAX] = 0.6;
     engine->APIMETHOD();
     EXPECT_EQ(S.SOILI[2][FMAX], 0.6);
     EXPECT_NEAR(S.CAP.FNODELIM[2], 0.7 * 0.815240, 1e-6);

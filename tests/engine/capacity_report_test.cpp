@@ -46,15 +46,13 @@ protected:
         e.S.NPRINT = 4;
         e.S.DZ = 1.0;
         for (int k = 1; k <= 10; ++k) {
-            const auto node = static_cast<size_t>(k);
-            e.S.ZPEN[node] = k - 1.0;
+            e.S.ZPEN[k] = k - 1.0;
             for (int method : {imeth::API, imeth::USER}) {
-                const auto m = static_cast<size_t>(method);
-                e.S.CAP.SKIN[m][node] = 10.04 * (k - 1);
-                e.S.CAP.TIP[m][node] = 100.0 + 2.56 * (k - 1);
-                e.S.CAP.TOTAL[m][node] = e.S.CAP.SKIN[m][node] + e.S.CAP.TIP[m][node];
-                e.S.CAP.FUNIT[m][node] = 0.0125 * (k - 1);
-                e.S.CAP.TIPFLAG[m][node] = k == 5 ? 2 : 1;
+                e.S.CAP.SKIN[method][k] = 10.04 * (k - 1);
+                e.S.CAP.TIP[method][k] = 100.0 + 2.56 * (k - 1);
+                e.S.CAP.TOTAL[method][k] = e.S.CAP.SKIN[method][k] + e.S.CAP.TIP[method][k];
+                e.S.CAP.FUNIT[method][k] = 0.0125 * (k - 1);
+                e.S.CAP.TIPFLAG[method][k] = k == 5 ? 2 : 1;
             }
         }
         e.report.open(folder / "table.vt7o");
@@ -144,7 +142,7 @@ TEST(CapacityRun, TipFactorHalvesTheTipButNotTheLoadTransferInput) {
     EngineRun run;
     ASSERT_EQ(run.run(project), 0);
     const RunState& S = run.engine->S;
-    const auto api = static_cast<size_t>(imeth::API);
+    const int api = imeth::API;
     EXPECT_NEAR(S.CAP.SKIN[api][21], 28.12698, 1e-4);
     EXPECT_NEAR(S.CAP.TIP[api][21], 0.5 * 37.69908, 1e-4);
     EXPECT_NEAR(S.CAP.TOTAL[api][21], 28.12698 + 0.5 * 37.69908, 1e-4);

@@ -31,25 +31,23 @@ protected:
         S.ZWATER = 99999.0;
         S.IPILE = 1;
         for (int i = 1; i <= S.NINC + 1; ++i) {
-            const auto row = static_cast<size_t>(i);
-            S.ZTOP[row] = i - 1.0;
-            S.ZBOT[row] = i;
-            S.DZINC[row] = 1.0;
-            S.SOILI[row][SOILTYPE] = 1.0;
-            S.SOILI[row][FMAX] = NOLIMIT;
-            S.SOILI[row][QMAX] = NOLIMIT;
-            S.SOILI[row][RFSIDE] = 1.0;
-            S.SOILI[row][RFTIP] = 1.0;
+            S.ZTOP[i] = i - 1.0;
+            S.ZBOT[i] = i;
+            S.DZINC[i] = 1.0;
+            S.SOILI[i][SOILTYPE] = 1.0;
+            S.SOILI[i][FMAX] = NOLIMIT;
+            S.SOILI[i][QMAX] = NOLIMIT;
+            S.SOILI[i][RFSIDE] = 1.0;
+            S.SOILI[i][RFTIP] = 1.0;
         }
-        for (int k = 1; k <= S.NPEN + 1; ++k) S.ZPEN[static_cast<size_t>(k)] = k - 1.0;
+        for (int k = 1; k <= S.NPEN + 1; ++k) S.ZPEN[k] = k - 1.0;
     }
 
     // Unit end bearing q(z) = 10 z ksf and the API plug copy (inner wall friction) 0.5 z ksf.
     void linearBearingAndInnerFriction() {
         for (int i = 1; i <= S.NINC; ++i) {
-            const auto row = static_cast<size_t>(i);
-            S.CAP.QINC[row] = {10.0 * S.ZTOP[row], 10.0 * S.ZBOT[row]};
-            S.CAP.PLUG[imeth::API][row] = {0.5 * S.ZTOP[row], 0.5 * S.ZBOT[row]};
+            S.CAP.QINC[i] = {10.0 * S.ZTOP[i], 10.0 * S.ZBOT[i]};
+            S.CAP.PLUG[imeth::API][i] = {0.5 * S.ZTOP[i], 0.5 * S.ZBOT[i]};
         }
     }
 
@@ -63,8 +61,8 @@ protected:
         engine->TIPCAPACITY();
     }
 
-    double tip(int k) const { return S.CAP.QTIP[static_cast<size_t>(k)]; }
-    int flag(int k) const { return S.CAP.TIPFLAG[imeth::API][static_cast<size_t>(k)]; }
+    double tip(int k) const { return S.CAP.QTIP[k]; }
+    int flag(int k) const { return S.CAP.TIPFLAG[imeth::API][k]; }
 
     std::unique_ptr<Engine> engine;
     RunState& S;
@@ -151,7 +149,7 @@ TEST_F(IncrementTable, TipAveragesThreeDiametersAcrossALayerBoundary) {
     S.ICLOSED = 1;
     for (int i = 1; i <= S.NINC; ++i) {
         const double q = i <= 10 ? 9.0 : 90.0;
-        S.CAP.QINC[static_cast<size_t>(i)] = {q, q};
+        S.CAP.QINC[i] = {q, q};
     }
     runTipSteps();
     const double area = 0.7853975;
@@ -172,7 +170,7 @@ TEST_F(IncrementTable, TipAveragesThreeDiametersAcrossALayerBoundary) {
     }
 
     // A bearing limit QMAX of 50 ksf caps the average at 50 x 0.7853975 where it is exceeded.
-    for (int i = 1; i <= S.NINC; ++i) S.SOILI[static_cast<size_t>(i)][QMAX] = 50.0;
+    for (int i = 1; i <= S.NINC; ++i) S.SOILI[i][QMAX] = 50.0;
     runTipSteps();
     EXPECT_NEAR(tip(9), area * 9.0, 1e-5);
     EXPECT_NEAR(tip(12), area * 50.0, 1e-5);
@@ -181,7 +179,7 @@ TEST_F(IncrementTable, TipAveragesThreeDiametersAcrossALayerBoundary) {
 TEST_F(IncrementTable, TipDiameterOfATaperedPileAndAGivenTipArea) {
     // Closed pile, unit end bearing 10 ksf everywhere; node 11 at 10 ft, its window inside the soil.
     S.ICLOSED = 1;
-    for (int i = 1; i <= S.NINC; ++i) S.CAP.QINC[static_cast<size_t>(i)] = {10.0, 10.0};
+    for (int i = 1; i <= S.NINC; ++i) S.CAP.QINC[i] = {10.0, 10.0};
 
     // Taper 0.5 deg, stick-up 2 ft, embedded 14 ft: D = 1 - 2 x 16 x tan(0.5 x 0.01745)
     // = 1 - 32 x 0.00872522 = 0.720793 ft, A = 0.7853975 x 0.720793^2 = 0.408047 ft^2.
@@ -229,7 +227,7 @@ TEST_F(IncrementTable, SelfWeightUnderTensionAboveAndBelowTheWater) {
         S.ZWATER = c.ZWATER;
         runTipSteps();
         EXPECT_NEAR(tip(c.node), c.expected_kips, 1e-6);
-        EXPECT_EQ(S.CAP.WSELF[static_cast<size_t>(c.node)], tip(c.node));
+        EXPECT_EQ(S.CAP.WSELF[c.node], tip(c.node));
     }
 }
 
@@ -259,14 +257,13 @@ TEST_F(IncrementTable, SideCapacityStartsBelowTheZeroFrictionLength) {
     S.ZFL = 3.0;
     IncrementPairs friction{};
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        friction[row] = {0.1 * S.ZTOP[row], 0.1 * S.ZBOT[row]};
-        S.SOILI[row][FMAX] = 100.0;
+        friction[i] = {0.1 * S.ZTOP[i], 0.1 * S.ZBOT[i]};
+        S.SOILI[i][FMAX] = 100.0;
     }
     S.SOILI[5][RFSIDE] = 0.5;
     S.IMETH = imeth::API;
     engine->nodeSideCapacity(friction);
-    for (int k : {1, 2, 3}) EXPECT_EQ(S.CAP.FNODE[static_cast<size_t>(k)], 0.0) << "node at " << k - 1 << " ft";
+    for (int k : {1, 2, 3}) EXPECT_EQ(S.CAP.FNODE[k], 0.0) << "node at " << k - 1 << " ft";
     EXPECT_NEAR(S.CAP.FNODE[4], 0.3, 1e-12);
     const double perimeter = 3.14159;
     const double force3to4 = (0.3 + 0.4) / 2.0 * perimeter; // the force 2-3 ft is (0 + 0.3) / 2 x P
@@ -286,9 +283,8 @@ TEST_F(IncrementTable, IncrementForceIsCappedByTheAverageNodeMaximum) {
     // and FNODELIM shows the limited value.
     IncrementPairs friction{};
     for (int i = 1; i <= S.NINC; ++i) {
-        const auto row = static_cast<size_t>(i);
-        friction[row] = {2.0, 2.0};
-        S.SOILI[row][FMAX] = i <= 5 ? 1.0 : 3.0;
+        friction[i] = {2.0, 2.0};
+        S.SOILI[i][FMAX] = i <= 5 ? 1.0 : 3.0;
     }
     S.IMETH = imeth::API;
     engine->nodeSideCapacity(friction);

@@ -57,7 +57,7 @@ protected:
         S.NPEN = static_cast<int32_t>(S.EMBED / S.DZ + 1e-6);
     }
 
-    const EndValues& at(const IncrementPairs& table, int i) const { return table[static_cast<size_t>(i)]; }
+    const EndValues& at(const IncrementPairs& table, int i) const { return table[i]; }
 
     std::unique_ptr<Engine> engine;
     RunState& S;

@@ -61,7 +61,7 @@ void expectThreeTablesInOrder(const std::string& example) {
         ASSERT_LE(firstRow + static_cast<size_t>(rows), report.size());
         for (int r = 0; r < rows; ++r) {
             const std::vector<std::string> tableRow = capacityValues(report[firstRow + static_cast<size_t>(r)]);
-            EXPECT_EQ(tableRow, capacityValues(plot[static_cast<size_t>(1 + group * rows + r)])) << "row " << r;
+            EXPECT_EQ(tableRow, capacityValues(plot[1 + group * rows + r])) << "row " << r;
         }
         searchFrom = firstRow + static_cast<size_t>(rows);
     }

@@ -62,9 +62,9 @@ protected:
         engine->LAMBDAMETHOD();
     }
 
-    double printedSide(int k) const { return S.CAP.QSIDE[static_cast<size_t>(k)]; }
-    double loadTransferSide(int k) const { return S.CAP.QSIDETZ[imeth::LAMBDA][static_cast<size_t>(k)]; }
-    double unitFriction(int k) const { return S.CAP.FNODE[static_cast<size_t>(k)]; }
+    double printedSide(int k) const { return S.CAP.QSIDE[k]; }
+    double loadTransferSide(int k) const { return S.CAP.QSIDETZ[imeth::LAMBDA][k]; }
+    double unitFriction(int k) const { return S.CAP.FNODE[k]; }
 
     std::unique_ptr<Engine> engine;
     RunState& S;
@@ -123,7 +123,7 @@ TEST_F(LambdaProfile, ClayWithoutLimitsFollowsTheLambdaTotalAtEveryNode) {
         EXPECT_CLOSE(printedSide(k), englishClay.side(L));
         EXPECT_CLOSE(loadTransferSide(k), englishClay.side(L));
         EXPECT_CLOSE(unitFriction(k), (englishClay.side(L) - englishClay.side(L - 1.0)) / PI);
-        EXPECT_DOUBLE_EQ(S.ZPEN[static_cast<size_t>(k)], L);
+        EXPECT_DOUBLE_EQ(S.ZPEN[k], L);
     }
 }
 

@@ -189,7 +189,7 @@ TEST_F(OffshoreProfile, NodeFrictionHasNoTensionFactorAndNoMaximum) {
     // Side capacity: trapezoid of the node friction over pi x 4 ft x 1 ft, uncapped, from node 1.
     double side = 0.0;
     for (int k = 2; k <= 11; ++k)
-        side += (S.CAP.FNODE[static_cast<size_t>(k - 1)] + S.CAP.FNODE[static_cast<size_t>(k)]) / 2.0 * 3.14159 * 4.0;
+        side += (S.CAP.FNODE[k - 1] + S.CAP.FNODE[k]) / 2.0 * 3.14159 * 4.0;
     EXPECT_NEAR(S.CAP.QSIDE[11], side, 1e-4);
     EXPECT_EQ(S.CAP.QSIDETZ[7][11], S.CAP.QSIDE[11]);
     // Fugro's own tension law at the bottom of increment 5: s = 0.5 ksf, h = (10 - 4) x 12 = 72 in,
@@ -348,7 +348,7 @@ TEST(OffshoreRun, TablesFollowApiInOrderWithTheClayWarningsBeforeThem) {
     EXPECT_LT(ngi, icp);
     EXPECT_LT(icp, fugro);
     EXPECT_LT(fugro, uwa);
-    EXPECT_EQ(lines[static_cast<size_t>(ngi)], std::string(10, ' ') + NGI_TITLE);
+    EXPECT_EQ(lines[ngi], std::string(10, ' ') + NGI_TITLE);
     EXPECT_EQ(lines[static_cast<size_t>(uwa) - 1], std::string(13, ' ') + std::string(45, '*'));
 
     // R* = sqrt((48^2 - 46^2)/4) = 6.8557 in, 8 R* = 54.8 in: the clay increments whose tops lie
@@ -357,11 +357,11 @@ TEST(OffshoreRun, TablesFollowApiInOrderWithTheClayWarningsBeforeThem) {
     const int warningCount = static_cast<int>(std::count(lines.begin(), lines.end(), WARNING));
     EXPECT_EQ(warningCount, 15);
     for (int title : {icp, fugro, uwa}) {
-        SCOPED_TRACE(lines[static_cast<size_t>(title)]);
-        for (int n = title - 9; n <= title - 5; ++n) EXPECT_EQ(lines[static_cast<size_t>(n)], WARNING);
+        SCOPED_TRACE(lines[title]);
+        for (int n = title - 9; n <= title - 5; ++n) EXPECT_EQ(lines[n], WARNING);
         EXPECT_NE(lines[static_cast<size_t>(title) - 10], WARNING);
     }
-    for (int n = api; n < ngi; ++n) EXPECT_NE(lines[static_cast<size_t>(n)], WARNING);
+    for (int n = api; n < ngi; ++n) EXPECT_NE(lines[n], WARNING);
 
     // The echo's offshore table shows PI, the yield stress ratio (the blow count of sand points)
     // and Qc in ksf: 200000 lb/ft^2 = 0.200E+03.

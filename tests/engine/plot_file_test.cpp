@@ -14,13 +14,13 @@ namespace velto::engine::test {
 namespace {
 
 // t of t-z curve j at movement w: linear between points, flat beyond the last one.
-double tOnCurve(const SettlementState& T, size_t j, double w) {
+double tOnCurve(const SettlementState& T, int j, double w) {
     const auto& z = T.TZZ[j];
     const auto& t = T.TZT[j];
     if (w <= z[1]) return t[1];
-    for (size_t k = 2; k <= static_cast<size_t>(T.NPTC[j]); ++k)
+    for (int k = 2; k <= T.NPTC[j]; ++k)
         if (w <= z[k]) return t[k - 1] + (t[k] - t[k - 1]) * (w - z[k - 1]) / (z[k] - z[k - 1]);
-    return t[static_cast<size_t>(T.NPTC[j])];
+    return t[T.NPTC[j]];
 }
 
 // t at a depth below the pile head: between the curves above and below, none above the
@@ -28,9 +28,9 @@ double tOnCurve(const SettlementState& T, size_t j, double w) {
 double tAtDepth(const RunState& S, double depth, double w) {
     const SettlementState& T = S.SETL;
     if (depth < S.ZFL * (S.IUNIT == 1 ? 12.0 : 1.0)) return 0.0;
-    size_t below = 1;
-    while (below <= static_cast<size_t>(T.NCURVE) && T.ZCURVE[below] < depth) ++below;
-    if (below > static_cast<size_t>(T.NCURVE)) return tOnCurve(T, static_cast<size_t>(T.NCURVE), w);
+    int below = 1;
+    while (below <= T.NCURVE && T.ZCURVE[below] < depth) ++below;
+    if (below > T.NCURVE) return tOnCurve(T, T.NCURVE, w);
     if (below == 1 || T.ZCURVE[below] == depth) return tOnCurve(T, below, w);
     const double fraction = (depth - T.ZCURVE[below - 1]) / (T.ZCURVE[below] - T.ZCURVE[below - 1]);
     const double upper = tOnCurve(T, below - 1, w);

@@ -338,7 +338,7 @@ TEST(RunDriver, TensionOnANoncircularPileWithoutAreaTakesNoSelfWeightAndSaysSo) 
     project[loadingLine] = "1 1";
     EngineRun run;
     ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
-    for (int k = 1; k <= run.engine->S.NPEN + 1; ++k) EXPECT_EQ(run.engine->S.CAP.WSELF[static_cast<size_t>(k)], 0.0) << k;
+    for (int k = 1; k <= run.engine->S.NPEN + 1; ++k) EXPECT_EQ(run.engine->S.CAP.WSELF[k], 0.0) << k;
     const std::vector<std::string> report = run.reportLines();
     EXPECT_NE(std::find(report.begin(), report.end(),
                         "          WARNING - NO CROSS-SECTION AREA IS GIVEN FOR THE NONCIRCULAR PILE, SO ITS SELF WEIGHT"),
@@ -349,7 +349,7 @@ TEST(RunDriver, TensionOnANoncircularPileWithoutAreaTakesNoSelfWeightAndSaysSo) 
     EngineRun withArea;
     ASSERT_EQ(withArea.run(project), 0) << withArea.engine->stopReason;
     const auto& S = withArea.engine->S;
-    EXPECT_NEAR(S.CAP.WSELF[static_cast<size_t>(S.NPEN + 1)], 10.0 / 144.0 * double(0.49f) * 20.0, 1e-3);
+    EXPECT_NEAR(S.CAP.WSELF[S.NPEN + 1], 10.0 / 144.0 * double(0.49f) * 20.0, 1e-3);
 }
 
 TEST(RunDriver, BuoyantSelfWeightGivesTheTipCurveNoNegativeMaximum) {
@@ -364,9 +364,9 @@ TEST(RunDriver, BuoyantSelfWeightGivesTheTipCurveNoNegativeMaximum) {
     EngineRun run;
     ASSERT_EQ(run.run(project), 0) << run.engine->stopReason;
     const auto& S = run.engine->S;
-    ASSERT_LT(S.SETL.ENDPEN[static_cast<size_t>(S.NPEN + 1)], 0.0);
+    ASSERT_LT(S.SETL.ENDPEN[S.NPEN + 1], 0.0);
     EXPECT_EQ(S.SETL.QTIPMAX, 0.0);
-    for (int k = 1; k <= CURVEPOINTS; ++k) EXPECT_EQ(S.SETL.QWLOAD[static_cast<size_t>(k)], 0.0) << k;
+    for (int k = 1; k <= CURVEPOINTS; ++k) EXPECT_EQ(S.SETL.QWLOAD[k], 0.0) << k;
 }
 
 TEST(RunDriver, ReductionSwitchOtherThanZeroOrOneIsAnInputError) {
@@ -438,7 +438,7 @@ TEST(RunDriver, ThinLayerMovesTheWorkingDepthsButTheEchoShowsTheDepthsRead) {
     const RunState& S = run.engine->S;
     const double read[] = {0.0, 10.0, 10.0, 10.3, 10.3, 30.0};
     const double working[] = {0.0, 10.0, 10.0, 10.0, 10.0, 30.0};
-    for (size_t p = 1; p <= 6; ++p) {
+    for (int p = 1; p <= 6; ++p) {
         EXPECT_DOUBLE_EQ(S.SOILPT[p][soil::DEPTH], read[p - 1]) << "point " << p;
         EXPECT_DOUBLE_EQ(S.SOILW[p][soil::DEPTH], working[p - 1]) << "point " << p;
     }
@@ -482,7 +482,7 @@ TEST(RunDriver, SoilPointColumnsByUnitSystemAndOffshoreSwitch) {
         const SoilValues& asRead = run.engine->S.SOILPT[2];
         const double lineB[] = {2000, 90000, 1500, 700, 1.5, 25, 3000, 1200, 40000};
         for (int column = soil::FMAX; column <= soil::QUSER; ++column)
-            EXPECT_DOUBLE_EQ(asRead[static_cast<size_t>(column)], lineB[column - soil::FMAX]) << "column " << column;
+            EXPECT_DOUBLE_EQ(asRead[column], lineB[column - soil::FMAX]) << "column " << column;
     }
 }
 
@@ -501,7 +501,7 @@ TEST(RunDriver, SiExampleTipOfApiAgainstHandCalculation) {
     EXPECT_DOUBLE_EQ(S.EMBED, 25.0);
     EXPECT_DOUBLE_EQ(S.OD, 406.0); // mm
     EXPECT_DOUBLE_EQ(S.ODTZ, 0.406); // m, the length unit of the load transfer
-    const auto api = static_cast<size_t>(imeth::API);
+    const int api = imeth::API;
     const double tip = 9600.0 * 0.7853975 * 0.406 * 0.406; // 1242.83 kN
     EXPECT_NEAR(S.CAP.TIP[api][51], tip, 1e-3);
     EXPECT_NEAR(S.CAP.TOTAL[api][51], S.CAP.SKIN[api][51] + tip, 1e-3);

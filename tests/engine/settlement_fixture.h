@@ -35,7 +35,7 @@ protected:
     // Adds a layer: a top and a bottom soil point of one type and friction angle.
     void addLayer(double top, double bottom, double soilType, double phiTop = 0.0, double phiBottom = 0.0) {
         for (auto [depth, phi] : {std::pair{top, phiTop}, std::pair{bottom, phiBottom}}) {
-            SoilValues& point = S.SOILW[static_cast<size_t>(++S.NSOIL)];
+            SoilValues& point = S.SOILW[++S.NSOIL];
             point[soil::DEPTH] = depth;
             point[soil::SOILTYPE] = soilType;
             point[soil::PHI] = phi;
@@ -49,10 +49,10 @@ protected:
         S.DZ = dz;
         S.NPEN = static_cast<int32_t>(skin.size()) - 1;
         S.EMBED = S.NPEN * dz;
-        for (size_t k = 1; k <= skin.size(); ++k) {
-            S.ZPEN[k] = static_cast<double>(k - 1) * dz;
-            S.SETL.SKINPEN[k] = skin[k - 1];
-            S.SETL.ENDPEN[k] = k - 1 < end.size() ? end[k - 1] : 0.0;
+        for (int k = 1; k <= S.NPEN + 1; ++k) {
+            S.ZPEN[k] = (k - 1) * dz;
+            S.SETL.SKINPEN[k] = skin[static_cast<size_t>(k - 1)];
+            S.SETL.ENDPEN[k] = k <= static_cast<int>(end.size()) ? end[static_cast<size_t>(k - 1)] : 0.0;
         }
     }
 

@@ -152,7 +152,7 @@ TEST_F(UniformSandPile, TipLoadFollowsTheTipCurveAndStaysFlatBeyondIt) {
     EXPECT_NEAR(S.SETL.TIPLOAD[9], 50000.0, 1e-6);
     // 0.0001 in lies on the first segment, 0 to (0.0005 x 6 in, 0.0625 x 50000 lb).
     EXPECT_NEAR(S.SETL.TIPLOAD[1], 0.0625 * 50000 * double(0.0001f) / (double(0.0005f) * 6), 1e-6);
-    for (int i = 2; i <= 9; ++i) EXPECT_GT(S.SETL.TIPMOVE[static_cast<size_t>(i)], S.SETL.TIPMOVE[static_cast<size_t>(i - 1)]);
+    for (int i = 2; i <= 9; ++i) EXPECT_GT(S.SETL.TIPMOVE[i], S.SETL.TIPMOVE[i - 1]);
 }
 
 TEST_F(UniformSandPile, TipLoadIsTheSegmentFormulaOfTheFirstPointAtOrBeyondTheMovement) {
@@ -173,10 +173,9 @@ TEST_F(UniformSandPile, TipLoadIsTheSegmentFormulaOfTheFirstPointAtOrBeyondTheMo
         engine->QWCURVE();
         const auto& q = S.SETL.QWLOAD;
         const auto& w = S.SETL.QWMOVE;
-        const auto k = static_cast<size_t>(c.k);
-        ASSERT_GE(w[k], movement);
-        ASSERT_LT(w[k - 1], movement);
-        EXPECT_EQ(engine->tipLoadAt(movement), q[k - 1] + (q[k] - q[k - 1]) * (movement - w[k - 1]) / (w[k] - w[k - 1]));
+        ASSERT_GE(w[c.k], movement);
+        ASSERT_LT(w[c.k - 1], movement);
+        EXPECT_EQ(engine->tipLoadAt(movement), q[c.k - 1] + (q[c.k] - q[c.k - 1]) * (movement - w[c.k - 1]) / (w[c.k] - w[c.k - 1]));
     }
 }
 
@@ -192,7 +191,7 @@ TEST_F(UniformSandPile, ElementIterationStopsAtItsCapWithOneWarning) {
     S.SETL.NPTC[1] = 3;
     const double z[] = {0, 0, 0.01, 0.02};
     const double t[] = {0, 0, 0.01, 0};
-    for (size_t k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 3; ++k) {
         S.SETL.TZZ[1][k] = z[k];
         S.SETL.TZT[1][k] = t[k];
     }

@@ -32,7 +32,7 @@ protected:
     // Runs the increment steps of a pass: increment count, thin layers, table and stresses.
     void buildProfile() { test::buildIncrements(*engine); }
 
-    const SoilValues& increment(int i) const { return S.SOILI[static_cast<size_t>(i)]; }
+    const SoilValues& increment(int i) const { return S.SOILI[i]; }
 
     std::unique_ptr<Engine> engine;
     RunState& S;
@@ -75,8 +75,11 @@ TEST_F(SoilProfile, ThinLayersCollapseOrWiden) {
             top = bottom;
         }
         engine->adjustThinLayers();
-        for (size_t p = 0; p < c.adjustedDepths.size(); ++p)
-            EXPECT_NEAR(S.SOILW[p + 1][DEPTH], c.adjustedDepths[p], 1e-12) << "point " << p + 1;
+        int point = 1;
+        for (double depth : c.adjustedDepths) {
+            EXPECT_NEAR(S.SOILW[point][DEPTH], depth, 1e-12) << "point " << point;
+            ++point;
+        }
     }
 }
 
@@ -260,7 +263,7 @@ TEST_F(SoilProfile, ConeResistanceOfAnIncrementFromItsThreeSources) {
     SoilValues values = sand(120, 30, 20);
     addLayer(0.0, 10.0, 1.0, values);
     buildProfile();
-    for (int k = 1; k <= 10; ++k) S.ZPEN[static_cast<size_t>(k)] = k - 1;
+    for (int k = 1; k <= 10; ++k) S.ZPEN[k] = k - 1;
     // Blow count: 2.8 N pa with the pressure of the calling step.
     EXPECT_NEAR(engine->QCINC(2, Engine::ConeStep::skinFriction), double(2.8f) * 20 * double(2.0885546f), 1e-12);
     EXPECT_NEAR(engine->QCINC(2, Engine::ConeStep::endBearing), double(2.8f) * 20 * double(2.1168f), 1e-12);

@@ -13,7 +13,9 @@ const double pi = double(3.1416f);
 
 // The curve depths below the pile head, curves 1..NCURVE.
 std::vector<double> curveDepths(const RunState& S) {
-    return {S.SETL.ZCURVE.begin() + 1, S.SETL.ZCURVE.begin() + 1 + S.SETL.NCURVE};
+    std::vector<double> depths;
+    for (int j = 1; j <= S.SETL.NCURVE; ++j) depths.push_back(S.SETL.ZCURVE[j]);
+    return depths;
 }
 
 void expectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance) {
@@ -34,10 +36,10 @@ TEST_F(LoadTransferState, CurvesSitAtTopMiddleAndBottomOfEveryLayerMeasuredFromT
     const int types[] = {1, 1, 1, 2, 2, 2, 1, 1, 1};
     const double phis[] = {30, 32, 34, 0, 0, 0, 36, 36, 36};
     for (int j = 1; j <= 9; ++j) {
-        EXPECT_EQ(S.SETL.CURVETYPE[static_cast<size_t>(j)], types[j - 1]) << "curve " << j;
-        EXPECT_DOUBLE_EQ(S.SETL.PHICURVE[static_cast<size_t>(j)], phis[j - 1]) << "curve " << j;
-        EXPECT_EQ(S.SETL.CURVENO[static_cast<size_t>(j)], j);
-        EXPECT_EQ(S.SETL.NPTC[static_cast<size_t>(j)], 10);
+        EXPECT_EQ(S.SETL.CURVETYPE[j], types[j - 1]) << "curve " << j;
+        EXPECT_DOUBLE_EQ(S.SETL.PHICURVE[j], phis[j - 1]) << "curve " << j;
+        EXPECT_EQ(S.SETL.CURVENO[j], j);
+        EXPECT_EQ(S.SETL.NPTC[j], 10);
     }
 }
 
@@ -49,7 +51,7 @@ TEST_F(LoadTransferState, MixedAndSiltLayersGetClayTypeCurves) {
     S.ODTZ = 12;
     engine->TZCURVES();
     ASSERT_EQ(S.SETL.NCURVE, 6);
-    for (int j = 4; j <= 6; ++j) EXPECT_EQ(S.SETL.CURVETYPE[static_cast<size_t>(j)], 2);
+    for (int j = 4; j <= 6; ++j) EXPECT_EQ(S.SETL.CURVETYPE[j], 2);
 }
 
 TEST_F(LoadTransferState, StickUpAddsThreeEmptyCurvesThatStayOutOfThePlotFile) {
@@ -63,7 +65,7 @@ TEST_F(LoadTransferState, StickUpAddsThreeEmptyCurvesThatStayOutOfThePlotFile) {
     setNodes(1.0, skin);
     engine->TZCURVES();
     expectNear(curveDepths(S), {0, 30, 59.9, 60, 120, 179.5}, 1e-5);
-    for (int j = 1; j <= 3; ++j) EXPECT_EQ(S.SETL.TMAXC[static_cast<size_t>(j)], 0.0);
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(S.SETL.TMAXC[j], 0.0);
     // The layer's top curve lies at the ground: UNITSIDE(0) takes the forward difference from
     // node 2 (no friction yet above it), (4 - 1) kips/ft; the middle curve (5 ft below the
     // ground, not 10 ft below the head) the central slope about the 6 ft node, (49 - 25) / 2.
@@ -202,8 +204,8 @@ TEST_F(LoadTransferState, SandCurves) {
         engine->TZSAND(1);
         EXPECT_EQ(S.SETL.TZT[1][1], 0.0);
         EXPECT_EQ(S.SETL.TZZ[1][1], 0.0);
-        EXPECT_NEAR(S.SETL.TZT[1][static_cast<size_t>(c.point)], c.t, 1e-6);
-        EXPECT_NEAR(S.SETL.TZZ[1][static_cast<size_t>(c.point)], c.z, 1e-7);
+        EXPECT_NEAR(S.SETL.TZT[1][c.point], c.t, 1e-6);
+        EXPECT_NEAR(S.SETL.TZZ[1][c.point], c.z, 1e-7);
     }
 }
 
@@ -212,7 +214,7 @@ TEST_F(LoadTransferState, UsaceSandCurveWithoutResistanceIsZero) {
     S.SETL.TMAXC[1] = 0.0;
     S.SETL.PHICURVE[1] = 35.0;
     engine->TZSAND(1);
-    for (size_t k = 1; k <= 10; ++k) EXPECT_EQ(S.SETL.TZT[1][k], 0.0);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(S.SETL.TZT[1][k], 0.0);
     EXPECT_NEAR(S.SETL.TZZ[1][10], 10.0, 1e-9);
 }
 
@@ -235,8 +237,8 @@ TEST_F(LoadTransferState, ClayCurvesPeakAndSoften) {
         S.ODTZ = c.od;
         engine->TZCLAY(1);
         EXPECT_EQ(S.SETL.TZT[1][1], 0.0);
-        EXPECT_NEAR(S.SETL.TZT[1][static_cast<size_t>(c.point)], c.t, 1e-6);
-        EXPECT_NEAR(S.SETL.TZZ[1][static_cast<size_t>(c.point)], c.z, 1e-7);
+        EXPECT_NEAR(S.SETL.TZT[1][c.point], c.t, 1e-6);
+        EXPECT_NEAR(S.SETL.TZZ[1][c.point], c.z, 1e-7);
     }
 }
 
@@ -266,8 +268,8 @@ TEST_F(LoadTransferState, TipCurves) {
         engine->QWCURVE();
         EXPECT_DOUBLE_EQ(S.SETL.QTIPMAX, 50000.0);
         EXPECT_EQ(S.SETL.QWLOAD[1], 0.0);
-        EXPECT_NEAR(S.SETL.QWLOAD[static_cast<size_t>(c.point)], c.ratio * 50000.0, 50000.0 * 1e-6);
-        EXPECT_NEAR(S.SETL.QWMOVE[static_cast<size_t>(c.point)], c.w, 1e-7);
+        EXPECT_NEAR(S.SETL.QWLOAD[c.point], c.ratio * 50000.0, 50000.0 * 1e-6);
+        EXPECT_NEAR(S.SETL.QWMOVE[c.point], c.w, 1e-7);
     }
 }
 

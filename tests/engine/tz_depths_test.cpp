@@ -23,7 +23,8 @@ protected:
     }
     void printAt(const std::vector<double>& depths) {
         S.NTZDEPTH = static_cast<int32_t>(depths.size());
-        for (size_t k = 0; k < depths.size(); ++k) S.TZDEPTH[k + 1] = depths[k];
+        int k = 1;
+        for (double depth : depths) S.TZDEPTH[k++] = depth;
         engine->TZVERIFY();
     }
 };

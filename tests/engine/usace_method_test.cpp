@@ -25,8 +25,8 @@ protected:
     // critical stresses of the end bearing are the stresses at the capturing increments.
     void unlimitStresses() {
         for (int i = 1; i <= S.NINC; ++i) {
-            S.SIGLIMTOP[static_cast<size_t>(i)] = S.SIGVTOP[static_cast<size_t>(i)];
-            S.SIGLIMBOT[static_cast<size_t>(i)] = S.SIGVBOT[static_cast<size_t>(i)];
+            S.SIGLIMTOP[i] = S.SIGVTOP[i];
+            S.SIGLIMBOT[i] = S.SIGVBOT[i];
         }
     }
 

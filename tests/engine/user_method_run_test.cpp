@@ -63,8 +63,8 @@ TEST(UserMethodRun, CompressionTableRowsAndLoadSettlementInput) {
     const RunState& S = run.engine->S;
     for (int k : {1, 11, 21}) {
         SCOPED_TRACE(k);
-        EXPECT_NEAR(S.SETL.SKINPEN[static_cast<size_t>(k)], (k - 1) * 3.14159, 1e-5);
-        EXPECT_NEAR(S.SETL.ENDPEN[static_cast<size_t>(k)], 0.7853975 * 40.0, 1e-5);
+        EXPECT_NEAR(S.SETL.SKINPEN[k], (k - 1) * 3.14159, 1e-5);
+        EXPECT_NEAR(S.SETL.ENDPEN[k], 0.7853975 * 40.0, 1e-5);
     }
     // The plot group: the same row with the user unit skin friction at the node, 1 ksf.
     const std::string plotRow10 = "    10.00      31.4      15.7       47.1      1.000";

@@ -49,8 +49,8 @@ protected:
         engine->USERMETHOD();
     }
 
-    double side(int k) const { return S.CAP.QSIDE[static_cast<size_t>(k)]; }
-    double tip(int k) const { return S.CAP.QTIP[static_cast<size_t>(k)]; }
+    double side(int k) const { return S.CAP.QSIDE[k]; }
+    double tip(int k) const { return S.CAP.QTIP[k]; }
 
     std::unique_ptr<Engine> engine;
     RunState& S;
@@ -85,7 +85,7 @@ TEST_F(UserProfile, SideGrowsByPerimeterTimesUserFrictionAndTipIsAreaTimesUserBe
             SCOPED_TRACE(k);
             EXPECT_CLOSE(side(k), (k - 1) * c.sidePerStep);
             EXPECT_CLOSE(tip(k), c.tipValue);
-            EXPECT_DOUBLE_EQ(S.ZPEN[static_cast<size_t>(k)], k - 1.0);
+            EXPECT_DOUBLE_EQ(S.ZPEN[k], k - 1.0);
         }
     }
 }
