@@ -15,27 +15,27 @@ using velto::bench::runFilesFor;
 using velto::bench::writeLargestProfile;
 
 void runAnalysis(benchmark::State& state, const fs::path& project) {
-    const fs::path folder = benchFolder() / "velto-bench";
-    const velto::RunFiles files = runFilesFor(project, folder);
-    velto::Analysis analysis;
-    for (auto _ : state) {
-        const velto::AnalysisResult result = analysis.run(files);
-        if (result.status != 0) state.SkipWithError(("run ended with status " + std::to_string(result.status)).c_str());
-        benchmark::DoNotOptimize(result.tipPenetration);
-    }
+  const fs::path folder = benchFolder() / "velto-bench";
+  const velto::RunFiles files = runFilesFor(project, folder);
+  velto::Analysis analysis;
+  for (auto _ : state) {
+    const velto::AnalysisResult result = analysis.run(files);
+    if (result.status != 0) state.SkipWithError(("run ended with status " + std::to_string(result.status)).c_str());
+    benchmark::DoNotOptimize(result.tipPenetration);
+  }
 }
 
 void BM_EnglishExample(benchmark::State& state) {
-    runAnalysis(state, fs::path(VELTO_SOURCE_DIR) / "examples" / "pipe_sand_over_clay_english.vt7d");
+  runAnalysis(state, fs::path(VELTO_SOURCE_DIR) / "examples" / "pipe_sand_over_clay_english.vt7d");
 }
 
 void BM_LargestProfile(benchmark::State& state) {
-    runAnalysis(state, writeLargestProfile(benchFolder() / "velto-bench-input"));
+  runAnalysis(state, writeLargestProfile(benchFolder() / "velto-bench-input"));
 }
 
 BENCHMARK(BM_EnglishExample)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestProfile)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

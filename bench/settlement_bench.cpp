@@ -26,87 +26,88 @@ using velto::engine::RunNames;
 // long (two diameters, 0.83 ft, still fit above the deepest soil), DZ 1 ft, NPRINT 1, API RP 2A
 // for load transfer and FHWA, USACE, Revised Lambda and API RP 2A for capacity.
 void writeLargestSettlementProject(const fs::path& folder) {
-    fs::create_directories(folder);
-    std::ostringstream data;
-    data << "Largest settlement profile\r\nbench\r\nbench\r\n1 1 60 1 \r\n0 0 5 0 29000000 500 0\r\n0 0\r\n"
-            "0 1 1 0 4 0 0\r\n1 1 1 1 0 0 0 0 0 \r\n500.9 0\r\n";
-    const int layers = 30;
-    for (int layer = 0; layer < layers; ++layer) {
-        const bool sand = layer % 2 == 0;
-        const double top = layer * 16.7;
-        const double bottom = layer == layers - 1 ? 500.9 : (layer + 1) * 16.7;
-        for (double depth : {top, bottom}) {
-            data << depth << (sand ? " 1 0.8 60 32 20 \r\n" : " 2 0.0 50 0.0 0.0 \r\n");
-            data << (sand ? "1700 100000 0.0 20 0.0 0.0 0 0 0 1 1 0 \r\n" : "0 0 1500 700 1.5 25 0 0 0 1 1 0 \r\n");
-        }
+  fs::create_directories(folder);
+  std::ostringstream data;
+  data << "Largest settlement profile\r\nbench\r\nbench\r\n1 1 60 1 \r\n0 0 5 0 29000000 500 0\r\n0 0\r\n"
+          "0 1 1 0 4 0 0\r\n1 1 1 1 0 0 0 0 0 \r\n500.9 0\r\n";
+  const int layers = 30;
+  for (int layer = 0; layer < layers; ++layer) {
+    const bool sand = layer % 2 == 0;
+    const double top = layer * 16.7;
+    const double bottom = layer == layers - 1 ? 500.9 : (layer + 1) * 16.7;
+    for (double depth : {top, bottom}) {
+      data << depth << (sand ? " 1 0.8 60 32 20 \r\n" : " 2 0.0 50 0.0 0.0 \r\n");
+      data << (sand ? "1700 100000 0.0 20 0.0 0.0 0 0 0 1 1 0 \r\n" : "0 0 1500 700 1.5 25 0 0 0 1 1 0 \r\n");
     }
-    data << "0\r\n0 1\r\n0 0\r\n2 0\r\n0 0\r\n500 0\r\n0 0\r\n";
-    std::ofstream(folder / "settlement.vt7d", std::ios::binary) << data.str();
-    std::ofstream(folder / "settlement.cpt", std::ios::binary) << " 1 0\r\n";
+  }
+  data << "0\r\n0 1\r\n0 0\r\n2 0\r\n0 0\r\n500 0\r\n0 0\r\n";
+  std::ofstream(folder / "settlement.vt7d", std::ios::binary) << data.str();
+  std::ofstream(folder / "settlement.cpt", std::ios::binary) << " 1 0\r\n";
 }
 
 // Folder of the runs: VELTO_BENCH_DIR when set (a memory file system such as /dev/shm leaves the
 // disk's write-back out of the timing), else the temporary folder.
 fs::path benchFolder() {
-    const char* folder = std::getenv("VELTO_BENCH_DIR");
-    return (folder != nullptr ? fs::path(folder) : fs::temp_directory_path()) / "velto-settlement-bench";
+  const char* folder = std::getenv("VELTO_BENCH_DIR");
+  return (folder != nullptr ? fs::path(folder) : fs::temp_directory_path()) / "velto-settlement-bench";
 }
 
 std::unique_ptr<Engine> engineForLargestProject() {
-    const fs::path folder = benchFolder();
-    writeLargestSettlementProject(folder);
-    auto engine = std::make_unique<Engine>();
-    engine->console = nullptr;
-    RunNames names;
-    names.VERSION = "bench";
-    names.INFILE = (folder / "settlement.vt7d").string();
-    names.OUTFILE = (folder / "settlement.vt7o").string();
-    names.PLOTFILE = (folder / "settlement.vt7p").string();
-    names.CPTFILE = (folder / "settlement.cpt").string();
-    engine->presetNames = names;
-    return engine;
+  const fs::path folder = benchFolder();
+  writeLargestSettlementProject(folder);
+  auto engine = std::make_unique<Engine>();
+  engine->console = nullptr;
+  RunNames names;
+  names.VERSION = "bench";
+  names.INFILE = (folder / "settlement.vt7d").string();
+  names.OUTFILE = (folder / "settlement.vt7o").string();
+  names.PLOTFILE = (folder / "settlement.vt7p").string();
+  names.CPTFILE = (folder / "settlement.cpt").string();
+  engine->presetNames = names;
+  return engine;
 }
 
 // Checks that the run is the one meant: 500 increments, 501 elements, 90 curves.
 bool isLargestProfile(const Engine& engine) {
-    return engine.S.NINC == 500 && engine.S.SETL.NELEM == 501 && engine.S.SETL.NCURVE == 90;
+  return engine.S.NINC == 500 && engine.S.SETL.NELEM == 501 && engine.S.SETL.NCURVE == 90;
 }
 
 void BM_WholeRunLargestProfile(benchmark::State& state) {
-    auto engine = engineForLargestProject();
-    for (auto _ : state) {
-        const int32_t status = engine->run();
-        if (status != 0) state.SkipWithError(("run ended with status " + std::to_string(status) + ": " + engine->stopReason).c_str());
-        benchmark::DoNotOptimize(engine->S.SETL.TOPLOAD);
-    }
-    if (!isLargestProfile(*engine)) state.SkipWithError("the project is not the largest settlement profile");
+  auto engine = engineForLargestProject();
+  for (auto _ : state) {
+    const int32_t status = engine->run();
+    if (status != 0)
+      state.SkipWithError(("run ended with status " + std::to_string(status) + ": " + engine->stopReason).c_str());
+    benchmark::DoNotOptimize(engine->S.SETL.TOPLOAD);
+  }
+  if (!isLargestProfile(*engine)) state.SkipWithError("the project is not the largest settlement profile");
 }
 
 // The load-settlement analysis alone, repeated on the state that the capacity passes left.
 void BM_SettlementOnlyLargestProfile(benchmark::State& state) {
-    auto engine = engineForLargestProject();
-    if (engine->run() != 0 || !isLargestProfile(*engine)) {
-        state.SkipWithError("the largest settlement profile did not run");
-        return;
-    }
-    const velto::engine::RunState afterCapacities = engine->S;
-    const fs::path folder = benchFolder();
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine->S = afterCapacities;
-        engine->report.open(folder / "only.vt7o");
-        engine->plot.open(folder / "only.vt7p");
-        state.ResumeTiming();
-        engine->runLoadSettlement();
-        benchmark::DoNotOptimize(engine->S.SETL.TOPLOAD);
-    }
-    engine->report.close();
-    engine->plot.close();
+  auto engine = engineForLargestProject();
+  if (engine->run() != 0 || !isLargestProfile(*engine)) {
+    state.SkipWithError("the largest settlement profile did not run");
+    return;
+  }
+  const velto::engine::RunState afterCapacities = engine->S;
+  const fs::path folder = benchFolder();
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine->S = afterCapacities;
+    engine->report.open(folder / "only.vt7o");
+    engine->plot.open(folder / "only.vt7p");
+    state.ResumeTiming();
+    engine->runLoadSettlement();
+    benchmark::DoNotOptimize(engine->S.SETL.TOPLOAD);
+  }
+  engine->report.close();
+  engine->plot.close();
 }
 
 BENCHMARK(BM_WholeRunLargestProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SettlementOnlyLargestProfile)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

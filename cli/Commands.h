@@ -8,13 +8,13 @@
 namespace velto::cli {
 
 struct Command {
-    std::string_view name;
-    std::string_view summary; // one line for `velto --help`
-    int (*run)(std::span<const std::string_view> args);
-    void (*help)();
+  std::string_view name;
+  std::string_view summary;  // one line for `velto --help`
+  int (*run)(std::span<const std::string_view> args);
+  void (*help)();
 };
 
 int runCommand(std::span<const std::string_view> args);
 void runHelp();
 
-} // namespace velto::cli
+}  // namespace velto::cli

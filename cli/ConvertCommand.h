@@ -10,4 +10,4 @@ namespace velto::cli {
 int convertCommand(std::span<const std::string_view> args);
 void convertHelp();
 
-} // namespace velto::cli
+}  // namespace velto::cli

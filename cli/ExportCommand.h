@@ -10,4 +10,4 @@ namespace velto::cli {
 int exportCommand(std::span<const std::string_view> args);
 void exportHelp();
 
-} // namespace velto::cli
+}  // namespace velto::cli

@@ -10,4 +10,4 @@ namespace velto::cli {
 int gwiCommand(std::span<const std::string_view> args);
 void gwiHelp();
 
-} // namespace velto::cli
+}  // namespace velto::cli

@@ -8,7 +8,7 @@
 namespace velto::frontend {
 class TProgramData;
 class TResultGraphs;
-}
+}  // namespace velto::frontend
 
 namespace velto::cli {
 
@@ -26,4 +26,4 @@ std::unique_ptr<frontend::TProgramData> openRunProject(const QString& projectFil
 std::unique_ptr<frontend::TProgramData> openRunResults(const QString& projectFile, frontend::TResultGraphs& graphs,
                                                        std::string& error);
 
-} // namespace velto::cli
+}  // namespace velto::cli

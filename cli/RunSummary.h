@@ -11,4 +11,4 @@ namespace velto::cli {
 // capacity method the project asks for; empty when none was computed.
 std::string capacitySummary(const AnalysisResult& result);
 
-} // namespace velto::cli
+}  // namespace velto::cli

@@ -31,51 +31,52 @@ const Command commands[] = {
 };
 
 void printUsage() {
-    std::cout << "velto " VELTO_VERSION " - axial capacity and settlement of one driven pile\n\n"
-                 "usage: velto COMMAND [ARGS...]\n"
-                 "       velto COMMAND --help\n\ncommands:\n";
-    for (const Command& command : commands) {
-        std::string name(command.name);
-        name.resize(10, ' ');
-        std::cout << "  " << name << command.summary << '\n';
-    }
-    std::cout << "\nexit status: 0 success, 1 a run stopped by a check (reason in its report),\n"
-                 "             2 bad input or usage\n";
+  std::cout << "velto " VELTO_VERSION
+               " - axial capacity and settlement of one driven pile\n\n"
+               "usage: velto COMMAND [ARGS...]\n"
+               "       velto COMMAND --help\n\ncommands:\n";
+  for (const Command& command : commands) {
+    std::string name(command.name);
+    name.resize(10, ' ');
+    std::cout << "  " << name << command.summary << '\n';
+  }
+  std::cout << "\nexit status: 0 success, 1 a run stopped by a check (reason in its report),\n"
+               "             2 bad input or usage\n";
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
-    // Beyond a file-size limit a write then fails and the command reports it, instead of the
-    // signal ending the program with a partial file and no message.
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        printUsage();
-        return args.empty() ? 2 : 0;
-    }
-    if (args[0] == "--version") {
-        std::cout << "velto " VELTO_VERSION "\n";
+  // Beyond a file-size limit a write then fails and the command reports it, instead of the
+  // signal ending the program with a partial file and no message.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    printUsage();
+    return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "velto " VELTO_VERSION "\n";
+    return 0;
+  }
+  for (const Command& command : commands) {
+    if (command.name != args[0]) continue;
+    const std::span<const std::string_view> rest(args.begin() + 1, args.end());
+    for (std::string_view arg : rest)
+      if (arg == "--help" || arg == "-h") {
+        command.help();
         return 0;
+      }
+    // No exception may end the program without a message and a status the caller can read.
+    try {
+      return command.run(rest);
+    } catch (const std::exception& error) {
+      std::cerr << "velto " << args[0] << ": " << error.what() << '\n';
+    } catch (...) {
+      std::cerr << "velto " << args[0] << ": an unexpected error ended the command\n";
     }
-    for (const Command& command : commands) {
-        if (command.name != args[0]) continue;
-        const std::span<const std::string_view> rest(args.begin() + 1, args.end());
-        for (std::string_view arg : rest)
-            if (arg == "--help" || arg == "-h") {
-                command.help();
-                return 0;
-            }
-        // No exception may end the program without a message and a status the caller can read.
-        try {
-            return command.run(rest);
-        } catch (const std::exception& error) {
-            std::cerr << "velto " << args[0] << ": " << error.what() << '\n';
-        } catch (...) {
-            std::cerr << "velto " << args[0] << ": an unexpected error ended the command\n";
-        }
-        return 2;
-    }
-    std::cerr << "velto: unknown command \"" << args[0] << "\"; see velto --help\n";
     return 2;
+  }
+  std::cerr << "velto: unknown command \"" << args[0] << "\"; see velto --help\n";
+  return 2;
 }

@@ -15,21 +15,22 @@ namespace velto::fuzz {
 
 // The folder of this process's input files, created on first use.
 inline const std::filesystem::path& inputFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("velto-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+  static const std::filesystem::path folder = [] {
+    auto path = std::filesystem::temp_directory_path() / ("velto-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
 }
 
 // Writes `bytes` to the file `name` of the input folder and returns its path.
 inline std::filesystem::path writeInput(std::string_view bytes, const std::string& name) {
-    const std::filesystem::path path = inputFolder() / name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path;
+  const std::filesystem::path path = inputFolder() / name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
 }
 
 inline std::string_view asText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
-} // namespace velto::fuzz
+}  // namespace velto::fuzz

@@ -6,21 +6,21 @@
 #include "core/Engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace velto;
-    static engine::Engine* const run = [] {
-        auto* engine = new engine::Engine;
-        engine->console = nullptr;
-        engine::RunNames names;
-        names.VERSION = "fuzz";
-        names.INFILE = (fuzz::inputFolder() / "project.vt7d").string();
-        names.OUTFILE = (fuzz::inputFolder() / "project.vt7o").string();
-        names.PLOTFILE = (fuzz::inputFolder() / "project.vt7p").string();
-        names.CPTFILE = fuzz::writeInput(" 1 0\r\n", "project.cpt").string();
-        engine->presetNames = names;
-        return engine;
-    }();
-    fuzz::writeInput(fuzz::asText(data, size), "project.vt7d");
-    const int32_t status = run->run();
-    if (status < 0 || status > 2) __builtin_trap();
-    return 0;
+  using namespace velto;
+  static engine::Engine* const run = [] {
+    auto* engine = new engine::Engine;
+    engine->console = nullptr;
+    engine::RunNames names;
+    names.VERSION = "fuzz";
+    names.INFILE = (fuzz::inputFolder() / "project.vt7d").string();
+    names.OUTFILE = (fuzz::inputFolder() / "project.vt7o").string();
+    names.PLOTFILE = (fuzz::inputFolder() / "project.vt7p").string();
+    names.CPTFILE = fuzz::writeInput(" 1 0\r\n", "project.cpt").string();
+    engine->presetNames = names;
+    return engine;
+  }();
+  fuzz::writeInput(fuzz::asText(data, size), "project.vt7d");
+  const int32_t status = run->run();
+  if (status < 0 || status > 2) __builtin_trap();
+  return 0;
 }

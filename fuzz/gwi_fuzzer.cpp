@@ -9,18 +9,20 @@
 #include "WordRead.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace velto;
-    const std::string_view input = fuzz::asText(data, size);
-    const size_t separator = input.find("\n@@\n");
-    if (separator == std::string_view::npos) return 0;
-    const auto projectFile = fuzz::writeInput(input.substr(0, separator), "pile.vt7d");
-    const auto plotFile = fuzz::writeInput(input.substr(separator + 4), "pile.vt7p");
-    fuzz::writeInput(" 1 0\r\n", "pile.cpt");
-    try {
-        auto project = frontend::TProgramData::CreateFromFile(QString::fromStdString(projectFile.string()), frontend::CurrentLayout);
-        frontend::TResultGraphs graphs;
-        if (frontend::ReadPlotData(QString::fromStdString(plotFile.string()), *project, graphs)) project->WriteWaveEquationFile();
-    } catch (const frontend::EInOutError&) {
-    }
-    return 0;
+  using namespace velto;
+  const std::string_view input = fuzz::asText(data, size);
+  const size_t separator = input.find("\n@@\n");
+  if (separator == std::string_view::npos) return 0;
+  const auto projectFile = fuzz::writeInput(input.substr(0, separator), "pile.vt7d");
+  const auto plotFile = fuzz::writeInput(input.substr(separator + 4), "pile.vt7p");
+  fuzz::writeInput(" 1 0\r\n", "pile.cpt");
+  try {
+    auto project =
+        frontend::TProgramData::CreateFromFile(QString::fromStdString(projectFile.string()), frontend::CurrentLayout);
+    frontend::TResultGraphs graphs;
+    if (frontend::ReadPlotData(QString::fromStdString(plotFile.string()), *project, graphs))
+      project->WriteWaveEquationFile();
+  } catch (const frontend::EInOutError&) {
+  }
+  return 0;
 }

@@ -20,139 +20,139 @@ namespace velto::engine {
 class ListReader;
 
 class Engine {
-public:
-    Engine();
+ public:
+  Engine();
 
-    // Clears the run state, runs one analysis and returns its status: 0 done, 1 stopped by a
-    // check (reason in the report), 2 fatal input error.
-    int32_t run();
+  // Clears the run state, runs one analysis and returns its status: 0 done, 1 stopped by a
+  // check (reason in the report), 2 fatal input error.
+  int32_t run();
 
-    RunState S;
+  RunState S;
 
-    // Where the console lines go and where the fallback prompts read from.
-    std::ostream* console;
-    std::istream* consoleInput;
-    // When set, the run takes its file names and banner lines from here instead of names.dat.
-    std::optional<RunNames> presetNames;
-    // The clock of the report's date block (local time of the machine unless a test sets it).
-    std::function<std::tm()> clock;
+  // Where the console lines go and where the fallback prompts read from.
+  std::ostream* console;
+  std::istream* consoleInput;
+  // When set, the run takes its file names and banner lines from here instead of names.dat.
+  std::optional<RunNames> presetNames;
+  // The clock of the report's date block (local time of the machine unless a test sets it).
+  std::function<std::tm()> clock;
 
-    // ---- Run driver and input (engine/run)
-    void PILEMAIN();
-    void UNITLABELS(int32_t iunit);
-    void RUNDATE();
-    void readNamesFile();
-    void readDataFile(ListReader& in);
-    void readCptFile(ListReader& in);
-    // Stops the run (status 1) on a pile or soil value that no pile or soil can have.
-    void checkPileAndSoilValues();
-    // The working values of the computation from the input as read (WorkingUnits.cpp).
-    void CONVERTUNITS();
-    void countPrintedRows();
-    bool isPrintedNode(int k) const;
-    void findFirstUserIncrement();
-    int countRequestedMethods() const;
-    void writePlotHeader();
+  // ---- Run driver and input (engine/run)
+  void PILEMAIN();
+  void UNITLABELS(int32_t iunit);
+  void RUNDATE();
+  void readNamesFile();
+  void readDataFile(ListReader& in);
+  void readCptFile(ListReader& in);
+  // Stops the run (status 1) on a pile or soil value that no pile or soil can have.
+  void checkPileAndSoilValues();
+  // The working values of the computation from the input as read (WorkingUnits.cpp).
+  void CONVERTUNITS();
+  void countPrintedRows();
+  bool isPrintedNode(int k) const;
+  void findFirstUserIncrement();
+  int countRequestedMethods() const;
+  void writePlotHeader();
 
-    // ---- Report sections written by the driver (engine/run)
-    std::vector<std::string> bannerLines() const;
-    void writeBannerTextAndFileNames();
-    // Lines of the checks that stop the run before the capacity methods (thrown as a RunStop).
-    std::vector<std::string> shallowSoilStopLines() const;
-    std::vector<std::string> incrementLimitStopLines() const;
-    std::vector<std::string> shortEmbeddedLengthStopLines() const;
-    void writeMissingSoilMessage();
-    void writeInputEcho();
-    void writeResultHeading();
+  // ---- Report sections written by the driver (engine/run)
+  std::vector<std::string> bannerLines() const;
+  void writeBannerTextAndFileNames();
+  // Lines of the checks that stop the run before the capacity methods (thrown as a RunStop).
+  std::vector<std::string> shallowSoilStopLines() const;
+  std::vector<std::string> incrementLimitStopLines() const;
+  std::vector<std::string> shortEmbeddedLengthStopLines() const;
+  void writeMissingSoilMessage();
+  void writeInputEcho();
+  void writeResultHeading();
 
-    // ---- Soil profile (engine/methods)
-    void adjustThinLayers();
-    void SOILINC();
-    void SOILSTRESS();
-    void PHISPT(double& result, double blowCount, double stress_psi);
-    double CPTQC(double depth);
-    enum class ConeStep { skinFriction, endBearing }; // which atmospheric pressure QCINC uses
-    double QCINC(int i, ConeStep step);
+  // ---- Soil profile (engine/methods)
+  void adjustThinLayers();
+  void SOILINC();
+  void SOILSTRESS();
+  void PHISPT(double& result, double blowCount, double stress_psi);
+  double CPTQC(double depth);
+  enum class ConeStep { skinFriction, endBearing };  // which atmospheric pressure QCINC uses
+  double QCINC(int i, ConeStep step);
 
-    // ---- Capacity methods and their common steps (engine/methods)
-    void runCapacityPrePass();
-    void runUserSpecifiedMethod();
-    void runPassMethods(); // the methods of pass S.PASS
-    // The capacity sequence for method S.IMETH, in calling order (CapacitySteps.cpp, TipCapacity.cpp).
-    void QUNITSTEP();
-    void TIPANNULUS();
-    void PLUGFRICTION();
-    void TIPUNPLUGGED();
-    void TIPTONODES();
-    void TIPCAPACITY();
-    void runCapacitySequence(int IMETH); // sets IMETH, runs the six steps
-    void storeMethodResults(int IMETH);  // RFTIP on the tip, totals, the method's result rows
-    // Node friction FNODE/FNODELIM and side capacity QSIDE/QSIDETZ of method S.IMETH from its
-    // increment friction table, by the method's side friction rule (method routines call it after
-    // their FINC).
-    void nodeSideCapacity(const IncrementPairs& friction);
-    // Value of an increment table at a depth: the increment holding it (the first whose bottom
-    // is not above the depth), linear between its top and bottom values.
-    double valueAtDepth(const IncrementPairs& table, double depth) const;
-    // Sand branches of the unit end bearing step: each sets QINC of the sand increments.
-    void QUNITSTEP_FHWA();
-    void QUNITSTEP_USACE();
-    void QUNITSTEP_API(); // API RP 2A, also the Revised Lambda method
-    void QUNITSTEP_NGI();
-    void QUNITSTEP_ICP();
-    void QUNITSTEP_FUGRO();
-    void QUNITSTEP_UWA();
-    double OFFCLAYTIP(int i); // unit end bearing of clay increment i for ICP/MTD, Fugro, UWA
-    EndValues ICPCLAY(int i); // ICP/MTD unit skin friction of clay increment i, also for Fugro and UWA
-    // Method routines: unit skin friction per increment, then node friction and side capacity.
-    // Each method's routine, sand branch and rules are listed in the method table (MethodTable.cpp).
-    void APIMETHOD();
-    void FHWAMETHOD();
-    void USACEMETHOD();
-    void LAMBDAMETHOD();
-    void USERMETHOD();
-    void NGIMETHOD();
-    void ICPMETHOD();
-    void FUGROMETHOD();
-    void UWAMETHOD();
-    // Capacity table of method IMETH into the report, and its group of the plot data file.
-    void writeCapacityTable(int IMETH);
-    void writePlotGroup(int IMETH);
+  // ---- Capacity methods and their common steps (engine/methods)
+  void runCapacityPrePass();
+  void runUserSpecifiedMethod();
+  void runPassMethods();  // the methods of pass S.PASS
+  // The capacity sequence for method S.IMETH, in calling order (CapacitySteps.cpp, TipCapacity.cpp).
+  void QUNITSTEP();
+  void TIPANNULUS();
+  void PLUGFRICTION();
+  void TIPUNPLUGGED();
+  void TIPTONODES();
+  void TIPCAPACITY();
+  void runCapacitySequence(int IMETH);  // sets IMETH, runs the six steps
+  void storeMethodResults(int IMETH);   // RFTIP on the tip, totals, the method's result rows
+  // Node friction FNODE/FNODELIM and side capacity QSIDE/QSIDETZ of method S.IMETH from its
+  // increment friction table, by the method's side friction rule (method routines call it after
+  // their FINC).
+  void nodeSideCapacity(const IncrementPairs& friction);
+  // Value of an increment table at a depth: the increment holding it (the first whose bottom
+  // is not above the depth), linear between its top and bottom values.
+  double valueAtDepth(const IncrementPairs& table, double depth) const;
+  // Sand branches of the unit end bearing step: each sets QINC of the sand increments.
+  void QUNITSTEP_FHWA();
+  void QUNITSTEP_USACE();
+  void QUNITSTEP_API();  // API RP 2A, also the Revised Lambda method
+  void QUNITSTEP_NGI();
+  void QUNITSTEP_ICP();
+  void QUNITSTEP_FUGRO();
+  void QUNITSTEP_UWA();
+  double OFFCLAYTIP(int i);  // unit end bearing of clay increment i for ICP/MTD, Fugro, UWA
+  EndValues ICPCLAY(int i);  // ICP/MTD unit skin friction of clay increment i, also for Fugro and UWA
+  // Method routines: unit skin friction per increment, then node friction and side capacity.
+  // Each method's routine, sand branch and rules are listed in the method table (MethodTable.cpp).
+  void APIMETHOD();
+  void FHWAMETHOD();
+  void USACEMETHOD();
+  void LAMBDAMETHOD();
+  void USERMETHOD();
+  void NGIMETHOD();
+  void ICPMETHOD();
+  void FUGROMETHOD();
+  void UWAMETHOD();
+  // Capacity table of method IMETH into the report, and its group of the plot data file.
+  void writeCapacityTable(int IMETH);
+  void writePlotGroup(int IMETH);
 
-    // ---- Load transfer and settlement (engine/settlement)
-    void runLoadSettlement();
-    void SETTLEMENT();
-    void LOADTRANSFER();
-    void TZCURVES();
-    double UNITSIDE(double depth) const; // depth below the ground in / m; returns psi / kPa
-    void TZSAND(int j);
-    void TZCLAY(int j);
-    void QWCURVE();
-    void TZVERIFY();
-    void TZATDEPTHS();
-    static double usaceSandStiffness(double phi); // lb/ft^2 per in for a friction angle in degrees
-    int countLoadTransferCurves() const;
-    int tipSoilType() const;
-    void buildStiffnessTable();
-    double axialStiffnessAt(double depth) const;                   // depth below the pile head
-    CurveBracket curvesAround(double depth) const; // depth below the pile head
-    double unitLoadTransfer(const CurveBracket& curves, double movement) const;
-    double tipLoadAt(double movement) const;
-    void sweepFromTip(int i);
-    void warnIterationCap(double depth, double tipMovement);
-    std::string loadSettlementLine(int i) const;
-    void writeTzTableHeading();
-    void writeTzCurve(OutputFile& file, int j, double depth);
+  // ---- Load transfer and settlement (engine/settlement)
+  void runLoadSettlement();
+  void SETTLEMENT();
+  void LOADTRANSFER();
+  void TZCURVES();
+  double UNITSIDE(double depth) const;  // depth below the ground in / m; returns psi / kPa
+  void TZSAND(int j);
+  void TZCLAY(int j);
+  void QWCURVE();
+  void TZVERIFY();
+  void TZATDEPTHS();
+  static double usaceSandStiffness(double phi);  // lb/ft^2 per in for a friction angle in degrees
+  int countLoadTransferCurves() const;
+  int tipSoilType() const;
+  void buildStiffnessTable();
+  double axialStiffnessAt(double depth) const;    // depth below the pile head
+  CurveBracket curvesAround(double depth) const;  // depth below the pile head
+  double unitLoadTransfer(const CurveBracket& curves, double movement) const;
+  double tipLoadAt(double movement) const;
+  void sweepFromTip(int i);
+  void warnIterationCap(double depth, double tipMovement);
+  std::string loadSettlementLine(int i) const;
+  void writeTzTableHeading();
+  void writeTzCurve(OutputFile& file, int j, double depth);
 
-    // Why the last run stopped (status 1) or failed (status 2), as one line; empty after status 0.
-    std::string stopReason;
+  // Why the last run stopped (status 1) or failed (status 2), as one line; empty after status 0.
+  std::string stopReason;
 
-    // Report and plot data file of the run.
-    OutputFile report;
-    OutputFile plot;
+  // Report and plot data file of the run.
+  OutputFile report;
+  OutputFile plot;
 
-    // Writes one line to the console.
-    void consoleLine(std::string_view text);
+  // Writes one line to the console.
+  void consoleLine(std::string_view text);
 };
 
-} // namespace velto::engine
+}  // namespace velto::engine

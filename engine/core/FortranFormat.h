@@ -33,4 +33,4 @@ std::string A(std::string_view text, int w);
 // Text without its trailing blanks.
 std::string_view trimRight(std::string_view text);
 
-} // namespace velto::engine::fmt
+}  // namespace velto::engine::fmt

@@ -16,24 +16,24 @@
 namespace velto::engine {
 
 struct InputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+  using std::runtime_error::runtime_error;
 };
 
 struct RunStop : std::runtime_error {
-    enum class Echo { reportAndConsole, reportOnly };
+  enum class Echo { reportAndConsole, reportOnly };
 
-    // Two empty lines, then 10 blanks, "COMPUTATION DOES NOT PROCEED: " and the reason.
-    explicit RunStop(const std::string& reason)
-        : std::runtime_error(reason),
-          lines{"", "", std::string(10, ' ') + std::string(message::computationStops) + reason},
-          echo(Echo::reportAndConsole) {}
+  // Two empty lines, then 10 blanks, "COMPUTATION DOES NOT PROCEED: " and the reason.
+  explicit RunStop(const std::string& reason)
+      : std::runtime_error(reason),
+        lines{"", "", std::string(10, ' ') + std::string(message::computationStops) + reason},
+        echo(Echo::reportAndConsole) {}
 
-    // A stop with lines of its own.
-    RunStop(const std::string& reason, std::vector<std::string> stopLines, Echo where)
-        : std::runtime_error(reason), lines(std::move(stopLines)), echo(where) {}
+  // A stop with lines of its own.
+  RunStop(const std::string& reason, std::vector<std::string> stopLines, Echo where)
+      : std::runtime_error(reason), lines(std::move(stopLines)), echo(where) {}
 
-    std::vector<std::string> lines;
-    Echo echo;
+  std::vector<std::string> lines;
+  Echo echo;
 };
 
-} // namespace velto::engine
+}  // namespace velto::engine

@@ -16,8 +16,10 @@ inline constexpr std::string_view computationStops = "COMPUTATION DOES NOT PROCE
 // The soil does not reach the embedded length plus two diameters (report only): each line is
 // followed by a length and its unit.
 inline constexpr std::string_view deepestSoil = "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE ";
-inline constexpr std::string_view requiredSoilDepth = "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER ";
-inline constexpr std::string_view shallowSoilReason = "the deepest soil is less than the embedded length plus two pile diameters";
+inline constexpr std::string_view requiredSoilDepth =
+    "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER ";
+inline constexpr std::string_view shallowSoilReason =
+    "the deepest soil is less than the embedded length plus two pile diameters";
 
 // The last soil point lies above that depth (console only, before the stop above): the depth and
 // its unit follow the second line.
@@ -46,7 +48,7 @@ inline constexpr std::string_view engineHoldsAtMost = "; THE ENGINE HOLDS AT MOS
 // ---- Failures (status 2): the line of the report and the console is the prefix, then the reason.
 inline constexpr std::string_view inputError = "*** INPUT ERROR: ";
 inline constexpr std::string_view otherError = "*** ERROR: ";
-inline constexpr std::string_view outputError = "*** OUTPUT ERROR: "; // console only: the report is what failed
+inline constexpr std::string_view outputError = "*** OUTPUT ERROR: ";  // console only: the report is what failed
 inline constexpr std::string_view incompleteOutputEnd = " could not be written completely (is the disk full?)";
 
-} // namespace velto::engine::message
+}  // namespace velto::engine::message

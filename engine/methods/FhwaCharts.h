@@ -16,8 +16,8 @@ double curveLookup(std::span<const float> points, std::span<const float> values,
 // Linear interpolation between the curves of a family, each curve belonging to one parameter
 // value (increasing) and given at the shared points; `values` holds the curves one after the
 // other. Below the first parameter the first curve alone is used, at or above the last the last.
-double familyLookup(std::span<const float> parameters, std::span<const float> points,
-                    std::span<const float> values, double parameter, double x);
+double familyLookup(std::span<const float> parameters, std::span<const float> points, std::span<const float> values,
+                    double parameter, double x);
 
 // Ratio delta/phi of the wall friction angle to the soil friction angle, for displaced volume V
 // and pile type 1..7 (types outside the range read the nearest type's row).
@@ -51,4 +51,4 @@ double QLCHART(double phi);
 // Bearing capacity factor Nq of sand for phi in the USACE method (read like the charts above).
 double NQUSACE(double phi);
 
-} // namespace velto::engine
+}  // namespace velto::engine

@@ -9,4 +9,4 @@ namespace velto::engine {
 // Nordlund charts.
 double fhwaDisplacedVolume(const RunState& S, int i);
 
-} // namespace velto::engine
+}  // namespace velto::engine

@@ -12,20 +12,20 @@
 namespace velto::engine::offshore {
 
 double fugroSandSkinFriction(double qc, double stress, double pa, double heightRatio, bool tension) {
-    if (tension)
-        return double(0.045f) * qc * std::pow(stress / pa, double(0.15f))
-               * std::pow(std::max(heightRatio, 4.0), -double(0.85f));
-    double friction = double(0.08f) * qc * std::pow(stress / pa, double(0.05f)) * std::pow(heightRatio, -double(0.9f));
-    // Close to the tip the friction falls off linearly to zero at the tip.
-    if (heightRatio <= 4.0) friction *= heightRatio / 4.0;
-    return friction;
+  if (tension)
+    return double(0.045f) * qc * std::pow(stress / pa, double(0.15f)) *
+           std::pow(std::max(heightRatio, 4.0), -double(0.85f));
+  double friction = double(0.08f) * qc * std::pow(stress / pa, double(0.05f)) * std::pow(heightRatio, -double(0.9f));
+  // Close to the tip the friction falls off linearly to zero at the tip.
+  if (heightRatio <= 4.0) friction *= heightRatio / 4.0;
+  return friction;
 }
 
 double fugroSandEndBearing(double qc, double pa, double areaRatio) {
-    return 8.5 * pa * std::sqrt(qc / pa) * std::pow(areaRatio, 0.25);
+  return 8.5 * pa * std::sqrt(qc / pa) * std::pow(areaRatio, 0.25);
 }
 
-} // namespace velto::engine::offshore
+}  // namespace velto::engine::offshore
 
 namespace velto::engine {
 
@@ -34,38 +34,38 @@ using namespace offshore;
 // Fugro unit skin friction of every increment into FINC and PLUG[FUGRO] (clay by the ICP/MTD rule),
 // then the node friction and side capacity without tension factor or maximum.
 void Engine::FUGROMETHOD() {
-    const double pa = skinFrictionAtmosphere(S);
-    const double diameterRatio = S.EIDW / S.ODW;
-    const double radius = (S.ODW / 2.0) * std::sqrt(1.0 - diameterRatio * diameterRatio);
-    const bool tension = S.ILOAD == 1;
-    for (int i = 1; i <= S.NINC; ++i) {
-        EndValues friction;
-        if (isSandForFriction(S, i)) {
-            const double qc = QCINC(i, ConeStep::skinFriction);
-            const double heightRatio = heightAboveTip(S, i) / radius;
-            friction = {fugroSandSkinFriction(qc, S.SIGVTOP[i], pa, heightRatio, tension),
-                        fugroSandSkinFriction(qc, S.SIGVBOT[i], pa, heightRatio, tension)};
-        } else {
-            friction = ICPCLAY(i);
-        }
-        S.CAP.FINC[i] = friction;
-        S.CAP.PLUG[imeth::FUGRO][i] = friction;
+  const double pa = skinFrictionAtmosphere(S);
+  const double diameterRatio = S.EIDW / S.ODW;
+  const double radius = (S.ODW / 2.0) * std::sqrt(1.0 - diameterRatio * diameterRatio);
+  const bool tension = S.ILOAD == 1;
+  for (int i = 1; i <= S.NINC; ++i) {
+    EndValues friction;
+    if (isSandForFriction(S, i)) {
+      const double qc = QCINC(i, ConeStep::skinFriction);
+      const double heightRatio = heightAboveTip(S, i) / radius;
+      friction = {fugroSandSkinFriction(qc, S.SIGVTOP[i], pa, heightRatio, tension),
+                  fugroSandSkinFriction(qc, S.SIGVBOT[i], pa, heightRatio, tension)};
+    } else {
+      friction = ICPCLAY(i);
     }
-    S.IMETH = imeth::FUGRO;
-    nodeSideCapacity(S.CAP.FINC);
+    S.CAP.FINC[i] = friction;
+    S.CAP.PLUG[imeth::FUGRO][i] = friction;
+  }
+  S.IMETH = imeth::FUGRO;
+  nodeSideCapacity(S.CAP.FINC);
 }
 
 // Fugro unit end bearing of the sand increments from the cone resistance and the area ratio.
 void Engine::QUNITSTEP_FUGRO() {
-    const double pa = endBearingAtmosphere(S);
-    const double diameterRatio = S.EIDW / S.ODW;
-    const double areaRatio = 1.0 - diameterRatio * diameterRatio;
-    for (int i = 1; i <= S.NINC; ++i) {
-        if (!isSandForEndBearing(S, i)) continue;
-        const double bearing = fugroSandEndBearing(QCINC(i, ConeStep::endBearing), pa, areaRatio);
-        const double limited = limitedSandEndBearing(S, i, bearing);
-        S.CAP.QINC[i] = {limited, limited};
-    }
+  const double pa = endBearingAtmosphere(S);
+  const double diameterRatio = S.EIDW / S.ODW;
+  const double areaRatio = 1.0 - diameterRatio * diameterRatio;
+  for (int i = 1; i <= S.NINC; ++i) {
+    if (!isSandForEndBearing(S, i)) continue;
+    const double bearing = fugroSandEndBearing(QCINC(i, ConeStep::endBearing), pa, areaRatio);
+    const double limited = limitedSandEndBearing(S, i, bearing);
+    S.CAP.QINC[i] = {limited, limited};
+  }
 }
 
-} // namespace velto::engine
+}  // namespace velto::engine

@@ -13,4 +13,4 @@ inline constexpr double LAMBDA_FLOOR = double(0.14f);
 // with a positive mean strength counts as r >= 0.4.
 double coefficient(double relativeCompressibility, double meanStrength, double meanStress);
 
-} // namespace velto::engine::lambda
+}  // namespace velto::engine::lambda

@@ -114,14 +114,14 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
 
 // Every slot holds the method of its index.
 constexpr bool indexedByMethod() {
-    for (int IMETH = 1; IMETH <= CAP_METHODS; ++IMETH)
-        if (methods[IMETH].index != IMETH) return false;
-    return true;
+  for (int IMETH = 1; IMETH <= CAP_METHODS; ++IMETH)
+    if (methods[IMETH].index != IMETH) return false;
+  return true;
 }
 static_assert(indexedByMethod(), "the method table is ordered by method index");
 
-} // namespace
+}  // namespace
 
 const CapacityMethod& capacityMethod(int IMETH) { return methods[IMETH]; }
 
-} // namespace velto::engine
+}  // namespace velto::engine

@@ -13,27 +13,27 @@
 namespace velto::engine {
 
 struct CapacityMethod {
-    int index = 0;                 // method index IMETH
-    const char* echoText = "";     // its line in the input echo
-    int frameIndent = 0;           // indent of its report table's frame
-    std::string_view frameTitle{}; // title line of the frame; the frame is as wide as the title
-    // Unit skin friction, node friction and side capacity.
-    void (Engine::*routine)() = nullptr;
-    // Unit end bearing QINC of the sand increments; without one the previous values stay.
-    void (Engine::*sandEndBearing)() = nullptr;
-    // Node friction and side capacity from the increment friction (nodeSideCapacity).
-    SideFrictionRule sideRule{};
-    bool coneBasedClay = false;             // clay end bearing from the cone (OFFCLAYTIP), not 9 x su
-    bool coneOnAnnulus = false;             // annulus force from the cone resistance on an open end
-    bool fullSectionAtLeastAnnulus = false; // full-section tip force no less than the annulus force
-    bool plugCopy = false;                  // inner wall friction from its plug copy PLUG[IMETH]
-    // Side and tip as the user gave them: the report heads the table as compression also under
-    // tension and marks no plug.
-    bool userValues = false;
-    int pass = 0; // 1 or 2: the pass that runs it; 0: run once, on its own
+  int index = 0;                  // method index IMETH
+  const char* echoText = "";      // its line in the input echo
+  int frameIndent = 0;            // indent of its report table's frame
+  std::string_view frameTitle{};  // title line of the frame; the frame is as wide as the title
+  // Unit skin friction, node friction and side capacity.
+  void (Engine::*routine)() = nullptr;
+  // Unit end bearing QINC of the sand increments; without one the previous values stay.
+  void (Engine::*sandEndBearing)() = nullptr;
+  // Node friction and side capacity from the increment friction (nodeSideCapacity).
+  SideFrictionRule sideRule{};
+  bool coneBasedClay = false;              // clay end bearing from the cone (OFFCLAYTIP), not 9 x su
+  bool coneOnAnnulus = false;              // annulus force from the cone resistance on an open end
+  bool fullSectionAtLeastAnnulus = false;  // full-section tip force no less than the annulus force
+  bool plugCopy = false;                   // inner wall friction from its plug copy PLUG[IMETH]
+  // Side and tip as the user gave them: the report heads the table as compression also under
+  // tension and marks no plug.
+  bool userValues = false;
+  int pass = 0;  // 1 or 2: the pass that runs it; 0: run once, on its own
 };
 
 // The method of index IMETH (1..CAP_METHODS).
 const CapacityMethod& capacityMethod(int IMETH);
 
-} // namespace velto::engine
+}  // namespace velto::engine

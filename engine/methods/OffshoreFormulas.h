@@ -30,10 +30,10 @@ double ngiRelativeDensity(double qc, double stress, double pa);
 
 // Factors of the NGI sand friction that do not depend on the stress.
 struct NgiSandFactors {
-    double tip;          // 1.0 open-ended, 1.6 closed-ended
-    double load;         // 1.3 compression, 1.0 tension
-    double material;     // 1.2 timber and precast concrete, 1.0 otherwise
-    double densityFloor; // least relative density: 0.200001 English, 0.20001 S.I.
+  double tip;           // 1.0 open-ended, 1.6 closed-ended
+  double load;          // 1.3 compression, 1.0 tension
+  double material;      // 1.2 timber and precast concrete, 1.0 otherwise
+  double densityFloor;  // least relative density: 0.200001 English, 0.20001 S.I.
 };
 
 // NGI unit skin friction of sand at effective vertical stress s and depth ratio z/L:
@@ -48,13 +48,13 @@ double ngiSandEndBearing(double qc, double stress, double pa, bool closedEnded);
 // Adhesion factor and minimum friction of the last clay increment that formed them; the NGI clay
 // rule carries them to increments whose strength ratio forms neither (0 before the first).
 struct NgiClayCarry {
-    double alpha = 0.0;
-    double minimum = 0.0;
+  double alpha = 0.0;
+  double minimum = 0.0;
 };
 
 struct NgiClayFriction {
-    double shaft;     // unit skin friction of the increment (top and bottom)
-    double plugInner; // remolded friction on the inner wall (the plug copy's top value)
+  double shaft;      // unit skin friction of the increment (top and bottom)
+  double plugInner;  // remolded friction on the inner wall (the plug copy's top value)
 };
 
 // NGI unit skin friction of clay from su, the remolded strength, the bottom effective stress
@@ -124,4 +124,4 @@ double uwaSandSkinFriction(double qc, double stress, double pa, double areaRatio
 // forced-plugged pile and at least 0.15 qc otherwise.
 double uwaSandEndBearing(double qc, double areaRatio, bool plugged);
 
-} // namespace velto::engine::offshore
+}  // namespace velto::engine::offshore

@@ -39,4 +39,4 @@ double limitedSandEndBearing(const RunState& S, int i, double bearing);
 // Offshore node friction: no tension factor and no maximum (the user's FMAX does not apply).
 inline constexpr SideFrictionRule OFFSHORE_SIDE_RULE{false, false, false, false};
 
-} // namespace velto::engine::offshore
+}  // namespace velto::engine::offshore

@@ -10,19 +10,19 @@
 namespace {
 
 velto::engine::Engine& libraryEngine() {
-    static const auto engine = std::make_unique<velto::engine::Engine>();
-    return *engine;
+  static const auto engine = std::make_unique<velto::engine::Engine>();
+  return *engine;
 }
 
-} // namespace
+}  // namespace
 
 // No exception crosses the library boundary: the caller may be a program that cannot catch it.
 extern "C" int32_t IVELTO(int32_t /*request*/) {
-    try {
-        return libraryEngine().run();
-    } catch (...) {
-        return 2;
-    }
+  try {
+    return libraryEngine().run();
+  } catch (...) {
+    return 2;
+  }
 }
 
 extern "C" int32_t _IVELTO(int32_t request) { return IVELTO(request); }

@@ -22,95 +22,102 @@ constexpr size_t maxNameLength = 255;
 constexpr const char* fileRoles[] = {"the data file", "the report", "the plot data file", "the CPT data file"};
 
 std::string trimmed(std::string text) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    return std::string(fmt::trimRight(text));
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return std::string(fmt::trimRight(text));
 }
 
 // The file a name leads to, for telling whether two names are one file: links resolved where
 // they exist, "." and ".." removed.
 std::filesystem::path resolved(const std::string& name) {
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::weakly_canonical(name, error);
-    if (error) path = std::filesystem::absolute(name, error).lexically_normal();
-    return path;
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::weakly_canonical(name, error);
+  if (error) path = std::filesystem::absolute(name, error).lexically_normal();
+  return path;
 }
 
 bool sameFile(const std::string& first, const std::string& second) {
-    if (resolved(first) == resolved(second)) return true;
-    std::error_code error; // a hard link is the same file under another name
-    return std::filesystem::equivalent(first, second, error) && !error;
+  if (resolved(first) == resolved(second)) return true;
+  std::error_code error;  // a hard link is the same file under another name
+  return std::filesystem::equivalent(first, second, error) && !error;
 }
 
 // Refuses a blank or overlong file name and two roles for one file: the report or the plot data
 // file would be written over the input or over each other. `firstLine` is the names.dat line of
 // the data file's name, 0 when the names did not come from lines of a file.
 void checkFileNames(const std::string (&files)[4], const std::string& source, int firstLine) {
-    for (int i = 0; i < 4; ++i) {
-        const std::string where = firstLine > 0 ? source + ", line " + std::to_string(firstLine + i) : source;
-        if (files[i].empty()) throw InputError(where + ": the name of " + fileRoles[i] + " is blank");
-        if (files[i].size() > maxNameLength)
-            throw InputError(where + ": the name of " + fileRoles[i] + " is longer than " + std::to_string(maxNameLength)
-                             + " characters");
-    }
-    for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j)
-            if (sameFile(files[i], files[j]))
-                throw InputError(source + ": " + fileRoles[i] + " and " + fileRoles[j] + " are the same file \"" + files[j] + "\"");
+  for (int i = 0; i < 4; ++i) {
+    const std::string where = firstLine > 0 ? source + ", line " + std::to_string(firstLine + i) : source;
+    if (files[i].empty()) throw InputError(where + ": the name of " + fileRoles[i] + " is blank");
+    if (files[i].size() > maxNameLength)
+      throw InputError(where + ": the name of " + fileRoles[i] + " is longer than " + std::to_string(maxNameLength) +
+                       " characters");
+  }
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (sameFile(files[i], files[j]))
+        throw InputError(source + ": " + fileRoles[i] + " and " + fileRoles[j] + " are the same file \"" + files[j] +
+                         "\"");
 }
 
-} // namespace
+}  // namespace
 
 void Engine::readNamesFile() {
-    if (presetNames) {
-        S.NAMES = *presetNames;
-        checkFileNames({S.NAMES.INFILE, S.NAMES.OUTFILE, S.NAMES.PLOTFILE, S.NAMES.CPTFILE}, "the run's file names", 0);
-        return;
-    }
-    std::ifstream names(namesFile, std::ios::binary);
-    if (!names) throw InputError(std::string("cannot open ") + namesFile + " in the run folder");
-    std::string line[4];
-    for (int i = 0; i < 4; ++i)
-        if (!std::getline(names, line[i])) throw InputError(std::string(namesFile) + ", line " + std::to_string(i + 1) + " is missing");
-    S.NAMES.VERSION = trimmed(line[0]).substr(0, 12);
-    S.NAMES.BANNER1 = trimmed(line[1]).substr(0, 256);
-    S.NAMES.BANNER2 = trimmed(line[2]).substr(0, 256);
-    try {
-        S.NAMES.BANNERNO = std::stoi(line[3]);
-    } catch (const std::exception&) {
-        throw InputError(std::string(namesFile) + ", line 4: the banner number \"" + trimmed(line[3]) + "\" is not an integer");
-    }
+  if (presetNames) {
+    S.NAMES = *presetNames;
+    checkFileNames({S.NAMES.INFILE, S.NAMES.OUTFILE, S.NAMES.PLOTFILE, S.NAMES.CPTFILE}, "the run's file names", 0);
+    return;
+  }
+  std::ifstream names(namesFile, std::ios::binary);
+  if (!names) throw InputError(std::string("cannot open ") + namesFile + " in the run folder");
+  std::string line[4];
+  for (int i = 0; i < 4; ++i)
+    if (!std::getline(names, line[i]))
+      throw InputError(std::string(namesFile) + ", line " + std::to_string(i + 1) + " is missing");
+  S.NAMES.VERSION = trimmed(line[0]).substr(0, 12);
+  S.NAMES.BANNER1 = trimmed(line[1]).substr(0, 256);
+  S.NAMES.BANNER2 = trimmed(line[2]).substr(0, 256);
+  try {
+    S.NAMES.BANNERNO = std::stoi(line[3]);
+  } catch (const std::exception&) {
+    throw InputError(std::string(namesFile) + ", line 4: the banner number \"" + trimmed(line[3]) +
+                     "\" is not an integer");
+  }
 
-    std::string files[4];
-    bool complete = true;
-    for (auto& file : files) {
-        if (!std::getline(names, file)) {
-            complete = false;
-            break;
-        }
-        file = trimmed(file);
+  std::string files[4];
+  bool complete = true;
+  for (auto& file : files) {
+    if (!std::getline(names, file)) {
+      complete = false;
+      break;
     }
-    if (!complete) {
-        // Ask for the analysis data file, the report and the plot data file; the CPT data file
-        // is not asked for.
-        constexpr const char* prompts[] = {"ENTER A FILE NAME FOR YOUR INPUT FILE.", "ENTER A FILE NAME FOR YOUR OUTPUT FILE.",
-                                           "ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE."};
-        for (int i = 0; i < 3; ++i) {
-            consoleLine("");
-            consoleLine("");
-            consoleLine(fmt::X(7) + prompts[i]);
-            consoleLine(" ENTER >");
-            if (!std::getline(*consoleInput, files[i])) throw InputError("no file name was entered at the console prompt");
-            files[i] = trimmed(files[i]);
-        }
+    file = trimmed(file);
+  }
+  if (!complete) {
+    // Ask for the analysis data file, the report and the plot data file; the CPT data file
+    // is not asked for.
+    constexpr const char* prompts[] = {"ENTER A FILE NAME FOR YOUR INPUT FILE.",
+                                       "ENTER A FILE NAME FOR YOUR OUTPUT FILE.",
+                                       "ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE."};
+    for (int i = 0; i < 3; ++i) {
+      consoleLine("");
+      consoleLine("");
+      consoleLine(fmt::X(7) + prompts[i]);
+      consoleLine(" ENTER >");
+      if (!std::getline(*consoleInput, files[i])) throw InputError("no file name was entered at the console prompt");
+      files[i] = trimmed(files[i]);
     }
-    // Names typed at the prompts leave the CPT data file unnamed; it lies beside the data file.
-    if (files[3].empty() && !files[0].empty()) files[3] = std::filesystem::path(files[0]).replace_extension(".cpt").string();
-    if (complete) checkFileNames(files, namesFile, 5);
-    else checkFileNames(files, "the names entered at the console", 0);
-    S.NAMES.INFILE = files[0];
-    S.NAMES.OUTFILE = files[1];
-    S.NAMES.PLOTFILE = files[2];
-    S.NAMES.CPTFILE = files[3];
+  }
+  // Names typed at the prompts leave the CPT data file unnamed; it lies beside the data file.
+  if (files[3].empty() && !files[0].empty())
+    files[3] = std::filesystem::path(files[0]).replace_extension(".cpt").string();
+  if (complete)
+    checkFileNames(files, namesFile, 5);
+  else
+    checkFileNames(files, "the names entered at the console", 0);
+  S.NAMES.INFILE = files[0];
+  S.NAMES.OUTFILE = files[1];
+  S.NAMES.PLOTFILE = files[2];
+  S.NAMES.CPTFILE = files[3];
 }
 
-} // namespace velto::engine
+}  // namespace velto::engine

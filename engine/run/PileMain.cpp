@@ -21,160 +21,162 @@ namespace {
 // counts), held at the 32-bit range so that an absurdly small step still gives a count that the
 // storage checks refuse.
 int32_t wholeSteps(double length, double step) {
-    const double steps = length / step + 1e-6;
-    if (steps >= double(INT32_MAX)) return INT32_MAX;
-    if (steps <= double(INT32_MIN)) return INT32_MIN;
-    return static_cast<int32_t>(steps);
+  const double steps = length / step + 1e-6;
+  if (steps >= double(INT32_MAX)) return INT32_MAX;
+  if (steps <= double(INT32_MIN)) return INT32_MIN;
+  return static_cast<int32_t>(steps);
 }
 
 std::tm localNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
 }
 
-} // namespace
+}  // namespace
 
 Engine::Engine() : console(&std::cout), consoleInput(&std::cin), clock(localNow) {}
 
 int32_t Engine::run() {
-    static const RunState cleared{};
-    S = cleared;
-    stopReason.clear();
-    int32_t status = 0;
-    try {
-        PILEMAIN();
-    } catch (const RunStop& stop) {
-        for (const std::string& line : stop.lines) {
-            if (stop.echo == RunStop::Echo::reportAndConsole) consoleLine(line);
-            report.line(line);
-        }
-        stopReason = stop.what();
-        status = 1;
-    } catch (const InputError& error) {
-        const std::string line = std::string(message::inputError) + error.what();
-        report.line(line);
-        consoleLine(line);
-        stopReason = error.what();
-        status = 2;
-    } catch (const std::exception& error) {
-        // Anything else that goes wrong (memory, the file system) ends the run as a failure too:
-        // no exception may leave the engine, whose caller may be a program that cannot catch it.
-        const std::string line = std::string(message::otherError) + error.what();
-        report.line(line);
-        consoleLine(line);
-        stopReason = error.what();
-        status = 2;
+  static const RunState cleared{};
+  S = cleared;
+  stopReason.clear();
+  int32_t status = 0;
+  try {
+    PILEMAIN();
+  } catch (const RunStop& stop) {
+    for (const std::string& line : stop.lines) {
+      if (stop.echo == RunStop::Echo::reportAndConsole) consoleLine(line);
+      report.line(line);
     }
-    const bool reportWritten = report.close();
-    const bool plotWritten = plot.close();
-    if (!reportWritten || !plotWritten) {
-        // A cut-off report or plot data file must not pass for the result of a finished run.
-        stopReason = std::string("the ") + (reportWritten ? "plot data file" : "report") + std::string(message::incompleteOutputEnd);
-        consoleLine(std::string(message::outputError) + stopReason);
-        status = 2;
-    }
-    S.ISTATUS = status;
-    return status;
+    stopReason = stop.what();
+    status = 1;
+  } catch (const InputError& error) {
+    const std::string line = std::string(message::inputError) + error.what();
+    report.line(line);
+    consoleLine(line);
+    stopReason = error.what();
+    status = 2;
+  } catch (const std::exception& error) {
+    // Anything else that goes wrong (memory, the file system) ends the run as a failure too:
+    // no exception may leave the engine, whose caller may be a program that cannot catch it.
+    const std::string line = std::string(message::otherError) + error.what();
+    report.line(line);
+    consoleLine(line);
+    stopReason = error.what();
+    status = 2;
+  }
+  const bool reportWritten = report.close();
+  const bool plotWritten = plot.close();
+  if (!reportWritten || !plotWritten) {
+    // A cut-off report or plot data file must not pass for the result of a finished run.
+    stopReason =
+        std::string("the ") + (reportWritten ? "plot data file" : "report") + std::string(message::incompleteOutputEnd);
+    consoleLine(std::string(message::outputError) + stopReason);
+    status = 2;
+  }
+  S.ISTATUS = status;
+  return status;
 }
 
 void Engine::PILEMAIN() {
-    // 1. Initial values read before the data file sets them.
-    S.ZWATER = 99999.0;
-    S.TENSFAC = 1.0;
+  // 1. Initial values read before the data file sets them.
+  S.ZWATER = 99999.0;
+  S.TENSFAC = 1.0;
 
-    // 2. File names and banner lines.
-    readNamesFile();
+  // 2. File names and banner lines.
+  readNamesFile();
 
-    // 3. Banner on the console and in the report, file names and date.
-    for (const std::string& line : bannerLines()) consoleLine(line);
-    if (!report.open(S.NAMES.OUTFILE)) throw InputError("cannot create the report \"" + S.NAMES.OUTFILE + "\"");
-    for (const std::string& line : bannerLines()) report.line(line);
-    writeBannerTextAndFileNames();
-    RUNDATE();
+  // 3. Banner on the console and in the report, file names and date.
+  for (const std::string& line : bannerLines()) consoleLine(line);
+  if (!report.open(S.NAMES.OUTFILE)) throw InputError("cannot create the report \"" + S.NAMES.OUTFILE + "\"");
+  for (const std::string& line : bannerLines()) report.line(line);
+  writeBannerTextAndFileNames();
+  RUNDATE();
 
-    // 4. to 7. Input files.
-    ListReader data(S.NAMES.INFILE, "data file " + S.NAMES.INFILE);
-    if (!plot.open(S.NAMES.PLOTFILE)) throw InputError("cannot create the plot data file \"" + S.NAMES.PLOTFILE + "\"");
-    ListReader cpt(S.NAMES.CPTFILE, "CPT data file " + S.NAMES.CPTFILE);
-    readDataFile(data);
-    UNITLABELS(S.IUNIT);
-    readCptFile(cpt);
-    CONVERTUNITS();
-    checkPileAndSoilValues();
+  // 4. to 7. Input files.
+  ListReader data(S.NAMES.INFILE, "data file " + S.NAMES.INFILE);
+  if (!plot.open(S.NAMES.PLOTFILE)) throw InputError("cannot create the plot data file \"" + S.NAMES.PLOTFILE + "\"");
+  ListReader cpt(S.NAMES.CPTFILE, "CPT data file " + S.NAMES.CPTFILE);
+  readDataFile(data);
+  UNITLABELS(S.IUNIT);
+  readCptFile(cpt);
+  CONVERTUNITS();
+  checkPileAndSoilValues();
 
-    // 8. to 10. The soil must reach the embedded length plus two pile diameters.
-    const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;
-    S.DREQ = S.EMBED + 2.0 * S.ODW / diameterToLength;
-    if (S.SOILPT[S.NSOIL][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
-    if (S.DSOIL < S.DREQ)
-        throw RunStop(std::string(message::shallowSoilReason), shallowSoilStopLines(), RunStop::Echo::reportOnly);
+  // 8. to 10. The soil must reach the embedded length plus two pile diameters.
+  const double diameterToLength = S.IUNIT == 1 ? 12.0 : 1000.0;
+  S.DREQ = S.EMBED + 2.0 * S.ODW / diameterToLength;
+  if (S.SOILPT[S.NSOIL][soil::DEPTH] < S.DREQ) writeMissingSoilMessage();
+  if (S.DSOIL < S.DREQ)
+    throw RunStop(std::string(message::shallowSoilReason), shallowSoilStopLines(), RunStop::Echo::reportOnly);
 
-    // 11. Input echo.
-    consoleLine("");
-    consoleLine("");
-    consoleLine(fmt::X(9) + "COMPUTATION IS PROCEEDING........");
-    writeInputEcho();
+  // 11. Input echo.
+  consoleLine("");
+  consoleLine("");
+  consoleLine(fmt::X(9) + "COMPUTATION IS PROCEEDING........");
+  writeInputEcho();
 
-    // 12. Result heading and increment count (CONVERTUNITS has adjusted the thin layers).
-    writeResultHeading();
-    S.CAP.TOTAL[2].fill(0.0);
-    S.CAP.TOTAL[3].fill(0.0);
-    S.NINC = wholeSteps(S.DSOIL, S.DZ);
+  // 12. Result heading and increment count (CONVERTUNITS has adjusted the thin layers).
+  writeResultHeading();
+  S.CAP.TOTAL[2].fill(0.0);
+  S.CAP.TOTAL[3].fill(0.0);
+  S.NINC = wholeSteps(S.DSOIL, S.DZ);
 
-    // 13. The increment table holds at most 500 increments.
-    if (S.NINC > MAXINC)
-        throw RunStop(S.NINC == INT32_MAX ? std::string("the profile needs more increments than can be counted, more than 500")
-                                          : "the profile needs " + std::to_string(S.NINC) + " increments, more than 500",
-                      incrementLimitStopLines(), RunStop::Echo::reportAndConsole);
-    S.NPEN = wholeSteps(S.EMBED, S.DZ);
-    if (S.NPEN < 1)
-        throw RunStop(std::string(message::shortEmbeddedLengthReason), shortEmbeddedLengthStopLines(),
-                      RunStop::Echo::reportAndConsole);
+  // 13. The increment table holds at most 500 increments.
+  if (S.NINC > MAXINC)
+    throw RunStop(S.NINC == INT32_MAX
+                      ? std::string("the profile needs more increments than can be counted, more than 500")
+                      : "the profile needs " + std::to_string(S.NINC) + " increments, more than 500",
+                  incrementLimitStopLines(), RunStop::Echo::reportAndConsole);
+  S.NPEN = wholeSteps(S.EMBED, S.DZ);
+  if (S.NPEN < 1)
+    throw RunStop(std::string(message::shortEmbeddedLengthReason), shortEmbeddedLengthStopLines(),
+                  RunStop::Echo::reportAndConsole);
 
-    // 14. Two passes over the capacity methods.
-    for (S.PASS = 1; S.PASS <= 2; ++S.PASS) {
-        if (S.NINC >= 1) SOILINC();
-        SOILSTRESS();
-        runCapacityPrePass();
-        countPrintedRows();
-        findFirstUserIncrement();
-        if (S.PASS == 1) writePlotHeader();
-        if (S.IUSERINC > 0 && !S.USERDONE) runUserSpecifiedMethod();
-        runPassMethods();
-    }
-    runLoadSettlement();
+  // 14. Two passes over the capacity methods.
+  for (S.PASS = 1; S.PASS <= 2; ++S.PASS) {
+    if (S.NINC >= 1) SOILINC();
+    SOILSTRESS();
+    runCapacityPrePass();
+    countPrintedRows();
+    findFirstUserIncrement();
+    if (S.PASS == 1) writePlotHeader();
+    if (S.IUSERINC > 0 && !S.USERDONE) runUserSpecifiedMethod();
+    runPassMethods();
+  }
+  runLoadSettlement();
 }
 
 void Engine::countPrintedRows() {
-    S.NROWS = 0;
-    for (int k = 1; k <= S.NPEN + 1; ++k)
-        if (isPrintedNode(k)) ++S.NROWS;
+  S.NROWS = 0;
+  for (int k = 1; k <= S.NPEN + 1; ++k)
+    if (isPrintedNode(k)) ++S.NROWS;
 }
 
 bool Engine::isPrintedNode(int k) const { return (k - 1) % S.NPRINT == 0 || k == S.NPEN + 1; }
 
 void Engine::findFirstUserIncrement() {
-    S.IUSERINC = 0;
-    for (int i = 1; i <= S.NINC; ++i) {
-        const SoilValues& increment = S.SOILI[i];
-        if (increment[soil::FUSER] != 0.0 || increment[soil::QUSER] != 0.0) {
-            S.IUSERINC = i;
-            return;
-        }
+  S.IUSERINC = 0;
+  for (int i = 1; i <= S.NINC; ++i) {
+    const SoilValues& increment = S.SOILI[i];
+    if (increment[soil::FUSER] != 0.0 || increment[soil::QUSER] != 0.0) {
+      S.IUSERINC = i;
+      return;
     }
+  }
 }
 
 int Engine::countRequestedMethods() const {
-    int count = 0;
-    for (const MethodInfo& method : METHODS)
-        if (S.METHOD[method.code] == 1 && (!method.offshore || S.IOFFSH == 1)) ++count;
-    return count;
+  int count = 0;
+  for (const MethodInfo& method : METHODS)
+    if (S.METHOD[method.code] == 1 && (!method.offshore || S.IOFFSH == 1)) ++count;
+  return count;
 }
 
 void Engine::writePlotHeader() {
-    plot.line(fmt::I(countRequestedMethods(), 12) + fmt::I(S.NROWS, 12) + fmt::I(S.IUNIT, 12) + fmt::I(S.ITZMETH, 12));
+  plot.line(fmt::I(countRequestedMethods(), 12) + fmt::I(S.NROWS, 12) + fmt::I(S.IUNIT, 12) + fmt::I(S.ITZMETH, 12));
 }
 
-} // namespace velto::engine
+}  // namespace velto::engine

@@ -40,7 +40,8 @@ bool WriteEntry(zipFile archive, const char* name, const unz_file_info64& info, 
                             data.size() > 0xffffffffLL ? 1 : 0) != ZIP_OK) {
     return false;
   }
-  const bool written = data.isEmpty() || zipWriteInFileInZip(archive, data.constData(), static_cast<unsigned>(data.size())) == ZIP_OK;
+  const bool written =
+      data.isEmpty() || zipWriteInFileInZip(archive, data.constData(), static_cast<unsigned>(data.size())) == ZIP_OK;
   return zipCloseFileInZip(archive) == ZIP_OK && written;
 }
 
@@ -63,12 +64,15 @@ bool CopyWithFramedChartLegends(const QString& source, const QString& target, QS
       return fail(QStringLiteral("the written workbook could not be read"));
     }
     QByteArray data;
-    if (!ReadEntry(in.get(), info.uncompressed_size, data)) return fail(QStringLiteral("the written workbook could not be read"));
+    if (!ReadEntry(in.get(), info.uncompressed_size, data))
+      return fail(QStringLiteral("the written workbook could not be read"));
     if (IsChartPart(QByteArray(name))) data.replace("</c:legend>", kLegendFrame);
-    if (!WriteEntry(out.get(), name, info, data)) return fail(QStringLiteral("the file could not be written completely"));
+    if (!WriteEntry(out.get(), name, info, data))
+      return fail(QStringLiteral("the file could not be written completely"));
   }
   if (status != UNZ_END_OF_LIST_OF_FILE) return fail(QStringLiteral("the written workbook could not be read"));
-  if (zipClose(out.release(), nullptr) != ZIP_OK) return fail(QStringLiteral("the file could not be written completely"));
+  if (zipClose(out.release(), nullptr) != ZIP_OK)
+    return fail(QStringLiteral("the file could not be written completely"));
   return true;
 }
 

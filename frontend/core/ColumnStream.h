@@ -36,7 +36,8 @@ class TColumnStream {
 
   template <typename T>
   T Read() {
-    if (!NextIs<T>()) throw ETableError(QStringLiteral("Error reading column definition at value %1").arg(FPosition + 1));
+    if (!NextIs<T>())
+      throw ETableError(QStringLiteral("Error reading column definition at value %1").arg(FPosition + 1));
     return std::get<T>(FValues[FPosition++]);
   }
 

@@ -34,7 +34,8 @@ void CheckRow(const Cells& cells, int row) {
 
 // The nearest whole number (halves to even), kept within the range of a 32-bit integer.
 int RoundedToInt(double value) {
-  return static_cast<int>(std::clamp(std::nearbyint(value), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+  return static_cast<int>(std::clamp(std::nearbyint(value), double(std::numeric_limits<int>::min()),
+                                     double(std::numeric_limits<int>::max())));
 }
 
 [[noreturn]] void WrongType() { throw ETableError(QLatin1String(CellMessages::WrongType)); }
@@ -345,7 +346,8 @@ int TTableColumn::TemplatePositionOfRow(int row) const {
 
 std::unique_ptr<TGridTable> TTableColumn::MakeSubTable(int row, int templatePosition) const {
   const bool inList = templatePosition >= 0 && templatePosition < static_cast<int>(Templates.size());
-  const TGridTable* source = inList ? Table().Registry().Find(Templates[static_cast<std::size_t>(templatePosition)]) : nullptr;
+  const TGridTable* source =
+      inList ? Table().Registry().Find(Templates[static_cast<std::size_t>(templatePosition)]) : nullptr;
   if (source == nullptr) return nullptr;  // an empty template entry gives an empty cell
   return source->CreateFromTemplate(Table().Units(), row + 1);
 }

@@ -12,7 +12,13 @@ namespace velto::frontend {
 class TGridTable;
 
 // Type codes of the column classes in a definition stream.
-enum ColumnTypeCode : int { EnumColumnCode = 0, IntColumnCode = 1, FloatColumnCode = 2, TableColumnCode = 3, StringColumnCode = 4 };
+enum ColumnTypeCode : int {
+  EnumColumnCode = 0,
+  IntColumnCode = 1,
+  FloatColumnCode = 2,
+  TableColumnCode = 3,
+  StringColumnCode = 4
+};
 
 // Texts of the assignment errors raised when a cell's text cannot be stored.
 namespace CellMessages {

@@ -25,7 +25,8 @@ void ReadCptFile(TProgramData& project, const QString& fileName) {
     reader.FailAtLastItem(QStringLiteral("The CPT points are in the other unit system."));
   }
   const int count = reader.ReadInteger();
-  if (count < 0 || count > reader.LinesLeft()) reader.FailAtLastItem(QStringLiteral("The number of CPT points does not match the file."));
+  if (count < 0 || count > reader.LinesLeft())
+    reader.FailAtLastItem(QStringLiteral("The number of CPT points does not match the file."));
   std::vector<TCptPoint> points(static_cast<std::size_t>(count));
   for (TCptPoint& point : points) {
     point.Depth = reader.ReadFloat();

@@ -19,7 +19,8 @@ QString Text(const char* message) { return QString::fromLatin1(message); }
 void AppendPoint(std::vector<TCptPoint>& points, const TCptPoint& point, qsizetype line) {
   if (static_cast<int>(points.size()) == kMaxCptPoints) throw EInOutError(Text(TooManyPoints).arg(kMaxCptPoints));
   if (!points.empty() && point.Depth < points.back().Depth) {
-    throw EInOutError(Text(DepthGoesUp).arg(line).arg(FormatGeneral(point.Depth, 15), FormatGeneral(points.back().Depth, 15)));
+    throw EInOutError(
+        Text(DepthGoesUp).arg(line).arg(FormatGeneral(point.Depth, 15), FormatGeneral(points.back().Depth, 15)));
   }
   points.push_back(point);
 }
@@ -27,11 +28,13 @@ void AppendPoint(std::vector<TCptPoint>& points, const TCptPoint& point, qsizety
 // The cells of one table line. Blank-separated tables split on runs of blanks and tabs; the
 // other separators split on each occurrence, and cells lose their blanks and double quotes.
 QStringList SplitCells(const QString& line, QChar separator) {
-  if (separator == QLatin1Char(' ')) return line.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+  if (separator == QLatin1Char(' '))
+    return line.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
   QStringList cells = line.split(separator);
   for (QString& cell : cells) {
     cell = cell.trimmed();
-    if (cell.size() >= 2 && cell.startsWith(QLatin1Char('"')) && cell.endsWith(QLatin1Char('"'))) cell = cell.mid(1, cell.size() - 2).trimmed();
+    if (cell.size() >= 2 && cell.startsWith(QLatin1Char('"')) && cell.endsWith(QLatin1Char('"')))
+      cell = cell.mid(1, cell.size() - 2).trimmed();
   }
   return cells;
 }

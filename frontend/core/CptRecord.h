@@ -13,8 +13,9 @@ inline constexpr const char* ReadError = "There was an error reading the input C
 inline constexpr const char* FileMissing = "File %1 does not exists";
 inline constexpr const char* FileEnds = "The file ends after line %1, before data line %2 of %3 was read.";
 inline constexpr const char* HeaderTooLong = "The file ends after line %1, within its %2 header lines.";
-inline constexpr const char* DepthGoesUp = "Line %1: the depth %2 lies above the depth of the line before (%3); "
-                                           "the depths of a CPT record must increase downward.";
+inline constexpr const char* DepthGoesUp =
+    "Line %1: the depth %2 lies above the depth of the line before (%3); "
+    "the depths of a CPT record must increase downward.";
 inline constexpr const char* TooManyPoints = "The record holds more than %1 points, the most an analysis can use.";
 inline constexpr const char* NoTableRows = "Line %1: the table has a header line but no data lines.";
 inline constexpr const char* MissingCell = "Line %1: column %2 (%3) is missing.";

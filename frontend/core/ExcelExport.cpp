@@ -17,7 +17,8 @@ namespace {
 constexpr int kFirstDataRow = 5;  // 0-based row of the first point: rows 1 .. 5 hold the headers
 
 // Headers of the legend sheet; their blanks give the columns their widths.
-const char* const kLegendHeaders[] = {"     N    ", "                             Plot Name                             ",
+const char* const kLegendHeaders[] = {"     N    ",
+                                      "                             Plot Name                             ",
                                       "  Sheet Name  ", "  Chart Name  ", "          Status          "};
 
 QString DataSheetName(int k) { return QStringLiteral("Page_%1").arg(k); }
@@ -127,7 +128,9 @@ QString GetExcelCol(int column) {
 
 bool WriteWorkbook(const QString& fileName, const std::vector<const TGraphPlot*>& graphs, QString* error) {
   auto fail = [&](const QString& reason) {
-    if (error != nullptr) *error = QStringLiteral("The workbook %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    if (error != nullptr)
+      *error =
+          QStringLiteral("The workbook %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
     return false;
   };
   // The library's archive and the finished one, both beside the target; removed when they are
@@ -152,7 +155,8 @@ bool WriteWorkbook(const QString& fileName, const std::vector<const TGraphPlot*>
   QString reason;
   if (!CopyWithFramedChartLegends(written.fileName(), temporary.fileName(), &reason)) return fail(reason);
 
-  temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
   if (std::rename(temporaryName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
     return fail(QString::fromLocal8Bit(std::strerror(errno)));
   }

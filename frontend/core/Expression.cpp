@@ -85,8 +85,8 @@ QString MarkBinaryMinus(const QString& text) {
   for (qsizetype i = 0; i < result.size(); ++i) {
     const QChar c = result[i];
     if (c == QLatin1Char('-')) {
-      const bool isSign = i == 0 || IsFunctionName(result.mid(operandStart, i - operandStart)) ||
-                          signBefore.contains(result[i - 1]);
+      const bool isSign =
+          i == 0 || IsFunctionName(result.mid(operandStart, i - operandStart)) || signBefore.contains(result[i - 1]);
       if (!isSign) {
         result[i] = kBinaryMinus;
         operandStart = i + 1;

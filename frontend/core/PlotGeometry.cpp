@@ -145,7 +145,8 @@ QPointF PixelToData(const TPlotRange& view, const TPixelRect& plot, bool xOnTop,
   const double row = std::clamp(pixel.y(), double(plot.Top), double(plot.Bottom));
   const double fromTop = (row - plot.Top) / std::max(1, plot.Height());
   const double x = view.XMin + (column - plot.Left) / std::max(1, plot.Width()) * (view.XMax - view.XMin);
-  const double y = xOnTop ? view.YMin + fromTop * (view.YMax - view.YMin) : view.YMax - fromTop * (view.YMax - view.YMin);
+  const double y =
+      xOnTop ? view.YMin + fromTop * (view.YMax - view.YMin) : view.YMax - fromTop * (view.YMax - view.YMin);
   return {x, y};
 }
 
@@ -167,7 +168,8 @@ void ZoomAxis(double fullMin, double fullMax, double& lo, double& hi) {
   }
 }
 
-void ZoomOutAxis(double fullMin, double fullMax, double viewMin, double viewMax, double pointer, double& lo, double& hi) {
+void ZoomOutAxis(double fullMin, double fullMax, double viewMin, double viewMax, double pointer, double& lo,
+                 double& hi) {
   const double half = std::min(viewMax - viewMin, (fullMax - fullMin) / 2);
   const double centre = std::clamp(pointer, fullMin + half, fullMax - half);
   lo = centre - half;
@@ -177,8 +179,8 @@ void ZoomOutAxis(double fullMin, double fullMax, double viewMin, double viewMax,
 }  // namespace
 
 TPlotRange ZoomToBand(const TPlotRange& full, QPointF corner1, QPointF corner2) {
-  TPlotRange view{std::min(corner1.x(), corner2.x()), std::max(corner1.x(), corner2.x()), std::min(corner1.y(), corner2.y()),
-                  std::max(corner1.y(), corner2.y())};
+  TPlotRange view{std::min(corner1.x(), corner2.x()), std::max(corner1.x(), corner2.x()),
+                  std::min(corner1.y(), corner2.y()), std::max(corner1.y(), corner2.y())};
   ZoomAxis(full.XMin, full.XMax, view.XMin, view.XMax);
   ZoomAxis(full.YMin, full.YMax, view.YMin, view.YMax);
   return view;

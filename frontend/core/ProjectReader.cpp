@@ -26,7 +26,8 @@ void ReadLayer(TWordReader& reader, ProjectTables& tables, int layer, int versio
     if (point == 0) {
       // The top point decides the layer's type; the bottom point's values are read by it.
       if (pointType < Sand || pointType > Silt) {
-        reader.FailAtLastItem(QStringLiteral("A soil type of 1 (sand), 2 (clay) or 3 (silt) was expected but not found."));
+        reader.FailAtLastItem(
+            QStringLiteral("A soil type of 1 (sand), 2 (clay) or 3 (silt) was expected but not found."));
       }
       type = pointType;
       D.Cells(SoilColumn::Type, layer).SetInteger(type);
@@ -61,8 +62,10 @@ void ReadLayer(TWordReader& reader, ProjectTables& tables, int layer, int versio
     if (version == CurrentLayout) {
       // Sand and silt lines end with a placeholder: read as any number, never converted, as its
       // value may lie beyond an integer's range.
-      if (type == Clay) adhesion = reader.ReadInteger();
-      else reader.ReadFloat();
+      if (type == Clay)
+        adhesion = reader.ReadInteger();
+      else
+        reader.ReadFloat();
     }
 
     switch (type) {
@@ -102,7 +105,10 @@ void ReadLayer(TWordReader& reader, ProjectTables& tables, int layer, int versio
 int ReadCount(TWordReader& reader, int maximum, const char* what) {
   const int count = reader.ReadInteger();
   if (count < 0 || count > maximum) {
-    reader.FailAtLastItem(QStringLiteral("The number of %1 (%2) must be between 0 and %3.").arg(QLatin1String(what)).arg(count).arg(maximum));
+    reader.FailAtLastItem(QStringLiteral("The number of %1 (%2) must be between 0 and %3.")
+                              .arg(QLatin1String(what))
+                              .arg(count)
+                              .arg(maximum));
   }
   return count;
 }
@@ -157,7 +163,8 @@ void ReadRecords(TWordReader& reader, TProgramData& project, int version, QStrin
   if (project.ITZPRINT == 1) {
     const auto linesLeft = static_cast<int>(std::min<qsizetype>(reader.LinesLeft(), 1 << 30));
     tables.TblTZDepth.SetRowCount(ReadCount(reader, linesLeft, "t-z print depths"));
-    for (int row = 0; row < tables.TblTZDepth.RowCount(); ++row) tables.TblTZDepth.Cells(0, row).SetFloat(reader.ReadFloat());
+    for (int row = 0; row < tables.TblTZDepth.RowCount(); ++row)
+      tables.TblTZDepth.Cells(0, row).SetFloat(reader.ReadFloat());
   }
   project.ILOAD = reader.ReadInteger();
   project.TENSFAC = reader.ReadFloat();
@@ -185,7 +192,7 @@ void ReadRecords(TWordReader& reader, TProgramData& project, int version, QStrin
 }  // namespace
 
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const QString& fileName, int version, QStringList* notices,
-                                                          bool offshoreMode) {
+                                                           bool offshoreMode) {
   auto project = std::make_unique<TProgramData>();
   project->DATAFILE = fileName;
   project->IOFFSH = offshoreMode ? 1 : 0;

@@ -9,20 +9,53 @@ namespace velto::frontend {
 
 // Columns of the soil-layer table D.
 namespace SoilColumn {
-enum : int { Type = 0, Bottom = 1, LayerData = 2, MaxSideFriction = 3, MaxEndBearing = 4, SideFactor = 5, TipFactor = 6 };
+enum : int {
+  Type = 0,
+  Bottom = 1,
+  LayerData = 2,
+  MaxSideFriction = 3,
+  MaxEndBearing = 4,
+  SideFactor = 5,
+  TipFactor = 6
+};
 }
 // Columns of the per-layer property tables, by soil type; row 0 is the top, row 1 the bottom.
 namespace SandColumn {
-enum : int { UnitWeight = 0, FrictionAngle = 1, BlowCount = 2, Ko = 3, Nq = 4, Qc = 5, UserSkinFriction = 6, UserEndBearing = 7 };
+enum : int {
+  UnitWeight = 0,
+  FrictionAngle = 1,
+  BlowCount = 2,
+  Ko = 3,
+  Nq = 4,
+  Qc = 5,
+  UserSkinFriction = 6,
+  UserEndBearing = 7
+};
 }
 namespace ClayColumn {
 enum : int {
-  UnitWeight = 0, Undrained = 1, Remolded = 2, PlasticityIndex = 3, YieldStressRatio = 4, Qc = 5,
-  UserSkinFriction = 6, UserEndBearing = 7, Adhesion = 8
+  UnitWeight = 0,
+  Undrained = 1,
+  Remolded = 2,
+  PlasticityIndex = 3,
+  YieldStressRatio = 4,
+  Qc = 5,
+  UserSkinFriction = 6,
+  UserEndBearing = 7,
+  Adhesion = 8
 };
 }
 namespace SiltColumn {
-enum : int { UnitWeight = 0, FrictionAngle = 1, BlowCount = 2, Ko = 3, Undrained = 4, Dummy = 5, UserSkinFriction = 6, UserEndBearing = 7 };
+enum : int {
+  UnitWeight = 0,
+  FrictionAngle = 1,
+  BlowCount = 2,
+  Ko = 3,
+  Undrained = 4,
+  Dummy = 5,
+  UserSkinFriction = 6,
+  UserEndBearing = 7
+};
 }
 enum SoilType : int { Sand = 1, Clay = 2, Silt = 3 };
 

@@ -39,11 +39,13 @@ QString SoilPoint(const ProjectTables& tables, int layer, int point, const QStri
   const QString tipFactor = layerText(SoilColumn::TipFactor);
   switch (D.Cells(SoilColumn::Type, layer).AsInteger()) {
     case Sand:
-      return Record({depth, Int(Sand), text(SandColumn::Ko), text(SandColumn::UnitWeight), text(SandColumn::FrictionAngle),
-                     text(SandColumn::Nq)}, true) +
-             Record({maxSide, maxTip, kUnused, text(SandColumn::BlowCount), kUnused, kUnused, text(SandColumn::Qc),
-                     text(SandColumn::UserSkinFriction), text(SandColumn::UserEndBearing), sideFactor, tipFactor, Int(0)},
-                    true);
+      return Record({depth, Int(Sand), text(SandColumn::Ko), text(SandColumn::UnitWeight),
+                     text(SandColumn::FrictionAngle), text(SandColumn::Nq)},
+                    true) +
+             Record(
+                 {maxSide, maxTip, kUnused, text(SandColumn::BlowCount), kUnused, kUnused, text(SandColumn::Qc),
+                  text(SandColumn::UserSkinFriction), text(SandColumn::UserEndBearing), sideFactor, tipFactor, Int(0)},
+                 true);
     case Clay:
       return Record({depth, Int(Clay), kUnused, text(ClayColumn::UnitWeight), kUnused, kUnused}, true) +
              Record({maxSide, maxTip, text(ClayColumn::Undrained), text(ClayColumn::Remolded),
@@ -52,10 +54,11 @@ QString SoilPoint(const ProjectTables& tables, int layer, int point, const QStri
                      text(ClayColumn::Adhesion)},
                     true);
     default:  // silt; other types are refused before writing
-      return Record({depth, Int(Silt), text(SiltColumn::Ko), text(SiltColumn::UnitWeight), text(SiltColumn::FrictionAngle),
-                     kUnused}, true) +
-             Record({maxSide, maxTip, text(SiltColumn::Undrained), text(SiltColumn::BlowCount), kUnused, kUnused, kUnused,
-                     kUnused, kUnused, sideFactor, tipFactor, Int(0)},
+      return Record({depth, Int(Silt), text(SiltColumn::Ko), text(SiltColumn::UnitWeight),
+                     text(SiltColumn::FrictionAngle), kUnused},
+                    true) +
+             Record({maxSide, maxTip, text(SiltColumn::Undrained), text(SiltColumn::BlowCount), kUnused, kUnused,
+                     kUnused, kUnused, kUnused, sideFactor, tipFactor, Int(0)},
                     true);
   }
 }
@@ -69,10 +72,11 @@ QString AnalysisDataText(const TProgramData& project) {
   text += SingleLine(project.TITLE) + QStringLiteral("\r\n") + SingleLine(project.DESIGNER) + QStringLiteral("\r\n") +
           SingleLine(project.JOBNUMBER) + QStringLiteral("\r\n");
   text += Record({Int(project.IUNIT), Int(project.NPRINT), Int(2 * layers), Int(project.ICLOSED ? 1 : 0)}, true);
-  text += Record({project.ICIRCULAR ? QStringLiteral("0") : Real(project.PERIM), Real(project.TIPAREA), Real(project.OD), Real(project.ID), Real(project.EMOD),
-                  Real(project.TL), Real(project.PSL)});
+  text += Record({project.ICIRCULAR ? QStringLiteral("0") : Real(project.PERIM), Real(project.TIPAREA),
+                  Real(project.OD), Real(project.ID), Real(project.EMOD), Real(project.TL), Real(project.PSL)});
   text += Record({Real(project.ESL), Real(project.EID)});
-  text += Record({Real(project.ZFL), Real(project.DZ), Int(project.IPILE), Real(project.TAPER), Int(project.ITZMETH), Int(project.IOFFSH), Int(project.IREDUCE)});
+  text += Record({Real(project.ZFL), Real(project.DZ), Int(project.IPILE), Real(project.TAPER), Int(project.ITZMETH),
+                  Int(project.IOFFSH), Int(project.IREDUCE)});
   QStringList methods;
   for (int code = 1; code <= 9; ++code) methods.append(Int(project.METHOD[static_cast<std::size_t>(code)]));
   text += Record(methods, true);
@@ -110,10 +114,11 @@ void TProgramData::SaveToFile() {
   for (int layer = 0; layer < tables.D.RowCount(); ++layer) {
     const int type = tables.D.Cells(SoilColumn::Type, layer).AsInteger();
     if (type < Sand || type > Silt) {
-      throw EInOutError(QStringLiteral("Cannot write %1: soil layer %2 has type %3; it must be sand (1), clay (2) or silt (3)")
-                            .arg(DATAFILE)
-                            .arg(layer + 1)
-                            .arg(type));
+      throw EInOutError(
+          QStringLiteral("Cannot write %1: soil layer %2 has type %3; it must be sand (1), clay (2) or silt (3)")
+              .arg(DATAFILE)
+              .arg(layer + 1)
+              .arg(type));
     }
   }
   if (NPRINT == 0) NPRINT = 1;

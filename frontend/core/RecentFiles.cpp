@@ -25,7 +25,8 @@ bool TRecentFiles::Put(const QString& name) {
 }
 
 int TRecentFiles::Count() const {
-  return static_cast<int>(std::count_if(FNames.begin(), FNames.end(), [](const QString& name) { return !name.isEmpty(); }));
+  return static_cast<int>(
+      std::count_if(FNames.begin(), FNames.end(), [](const QString& name) { return !name.isEmpty(); }));
 }
 
 QString TRecentFiles::MenuText(int index, const QString& currentFolder) const {

@@ -28,14 +28,16 @@ constexpr int kTZPoints = 10;     // points of every t-z curve
 // lines of t and z. The curve is named after its depth.
 void ReadTZCurves(TWordReader& reader, TGraphPlot& graph, int units) {
   const int count = reader.ReadInteger();
-  if (count < 0 || count > reader.LinesLeft()) reader.FailAtLastItem(QStringLiteral("The number of t-z curves does not match the file."));
+  if (count < 0 || count > reader.LinesLeft())
+    reader.FailAtLastItem(QStringLiteral("The number of t-z curves does not match the file."));
   graph.SetLineCount(count);
   graph.SetPointCount(kTZPoints);
   for (int curve = 0; curve < count; ++curve) {
     reader.ReadInteger();
     reader.ReadInteger();
     const double depth = reader.ReadFloat();
-    graph.Curve(curve).LineName = FormatGeneral(depth, 15) + (units == 1 ? QStringLiteral(" ft") : QStringLiteral(" m"));
+    graph.Curve(curve).LineName =
+        FormatGeneral(depth, 15) + (units == 1 ? QStringLiteral(" ft") : QStringLiteral(" m"));
     for (int point = 0; point < kTZPoints; ++point) {
       graph.Point(curve, point).Y = reader.ReadFloat();
       graph.Point(curve, point).X = reader.ReadFloat();
@@ -53,9 +55,10 @@ TResultGraphs::TResultGraphs() {
   Setup(pltLoad, "Load Distribution", "Total Capacity ", "F1", "Depth ", "L2", true);
   Setup(pltCombine, "Combine Plot", "Axial Capacity", "F1", "Depth", "L2", true);
   Setup(pltAxial, "Axial Load vs Settlement", "Axial Load ", "F1", "", "", true);
-  Setup(pltTZcurves, "Internally-Generated t-z Curves", "Displacement, z", "L", "Unit Load Transfer, t", "F/L^2", false);
-  Setup(PltExtraTZ, "Extra t-z curves at User Specified Depths", "Displacement, z", "L", "Unit Load Transfer, t", "F/L^2",
+  Setup(pltTZcurves, "Internally-Generated t-z Curves", "Displacement, z", "L", "Unit Load Transfer, t", "F/L^2",
         false);
+  Setup(PltExtraTZ, "Extra t-z curves at User Specified Depths", "Displacement, z", "L", "Unit Load Transfer, t",
+        "F/L^2", false);
   Setup(PltQw, "Internally-Generated Q-w Curve", "Tip Resistance, Q", "F1", "", "", true);
 }
 
@@ -75,7 +78,8 @@ std::array<bool, 10> ResultGraphsEnabled(const TProgramData& project, bool resul
 QStringList CapacityCurveNames(const TProgramData& project, std::vector<int>* methodCodes) {
   QStringList names;
   for (const MethodInfo& method : METHODS) {
-    if (project.METHOD[static_cast<std::size_t>(method.code)] != 1 || (method.offshore && project.IOFFSH != 1)) continue;
+    if (project.METHOD[static_cast<std::size_t>(method.code)] != 1 || (method.offshore && project.IOFFSH != 1))
+      continue;
     names.append(QString::fromLatin1(method.curveName));
     if (methodCodes != nullptr) methodCodes->push_back(method.code);
   }
@@ -90,7 +94,9 @@ void AddLayersGraphPlot(TGraphPlot& graph, const TProgramData& project) {
   for (int row = 0; row < D.RowCount(); ++row) {
     TLine& strip = graph.LayerLine(row);
     const int type = D.Cells(SoilColumn::Type, row).AsInteger();
-    strip.LineName = type == Sand ? QStringLiteral(" SAND ") : type == Clay ? QStringLiteral(" CLAY ") : QStringLiteral("LAYER %1").arg(row + 1);
+    strip.LineName = type == Sand   ? QStringLiteral(" SAND ")
+                     : type == Clay ? QStringLiteral(" CLAY ")
+                                    : QStringLiteral("LAYER %1").arg(row + 1);
     strip.Points[0].X = type == Sand ? 7 : type == Clay ? 1 : 0;
     strip.Points[0].Y = D.Cells(SoilColumn::Bottom, row).AsFloat();
   }
@@ -100,10 +106,12 @@ bool ReadPlotData(const QString& fileName, TProgramData& project, TResultGraphs&
   try {
     TWordReader reader(fileName);
     const int curves = reader.ReadInteger();
-    if (curves < 0 || curves > 9) reader.FailAtLastItem(QStringLiteral("The number of capacity curves must be between 0 and 9."));
+    if (curves < 0 || curves > 9)
+      reader.FailAtLastItem(QStringLiteral("The number of capacity curves must be between 0 and 9."));
     const int rows = reader.ReadInteger();
     if (rows < 0 || rows > TProgramData::kMaxResults) {
-      reader.FailAtLastItem(QStringLiteral("The number of capacity rows must be between 0 and %1.").arg(TProgramData::kMaxResults));
+      reader.FailAtLastItem(
+          QStringLiteral("The number of capacity rows must be between 0 and %1.").arg(TProgramData::kMaxResults));
     }
     const int units = reader.ReadInteger();
     const int loadTransferMethod = reader.ReadInteger();
@@ -127,7 +135,8 @@ bool ReadPlotData(const QString& fileName, TProgramData& project, TResultGraphs&
 
     for (TGraphPlot* graph : graphs.All()) graph->SetUnits(units);
     const QString settlement = units == 1 ? QStringLiteral("Settlement, in.") : QStringLiteral("Settlement, m");
-    graphs.pltAxial.YCaption = tension ? (units == 1 ? QStringLiteral("Uplift, in.") : QStringLiteral("Uplift, m")) : settlement;
+    graphs.pltAxial.YCaption =
+        tension ? (units == 1 ? QStringLiteral("Uplift, in.") : QStringLiteral("Uplift, m")) : settlement;
     graphs.PltQw.YCaption = settlement;
 
     std::vector<int> codes;
@@ -201,7 +210,8 @@ bool ReadPlotData(const QString& fileName, TProgramData& project, TResultGraphs&
 
     if (project.ITZPRINT == 1) ReadTZCurves(reader, graphs.PltExtraTZ, units);
 
-    for (TGraphPlot* graph : {&graphs.pltUSkin, &graphs.pltSkin, &graphs.pltTip, &graphs.pltTotal, &graphs.pltLoad, &graphs.pltCombine}) {
+    for (TGraphPlot* graph :
+         {&graphs.pltUSkin, &graphs.pltSkin, &graphs.pltTip, &graphs.pltTotal, &graphs.pltLoad, &graphs.pltCombine}) {
       AddLayersGraphPlot(*graph, project);
     }
     for (TGraphPlot* graph : graphs.All()) graph->SetUnits(units);

@@ -25,8 +25,9 @@ QString TaperProblem(const TProgramData& p) {
   const double tipDiameter = p.OD - 2.0 * length * std::tan(p.TAPER * kRadiansPerDegree);
   if (tipDiameter >= 0) return {};
   const double largestAngle = std::atan(p.OD / (2.0 * length)) / kRadiansPerDegree;
-  return QStringLiteral("Taper angle is large since it generates a negative diameter at tip of pile.\r"
-                        "Taper angle should be smaller than %1 degrees.\rPlease check input data (Pile Material Window)")
+  return QStringLiteral(
+             "Taper angle is large since it generates a negative diameter at tip of pile.\r"
+             "Taper angle should be smaller than %1 degrees.\rPlease check input data (Pile Material Window)")
       .arg(largestAngle, 0, 'f', 3);
 }
 
@@ -36,18 +37,24 @@ QString SoilProblem(const TProgramData& p) {
     const int layer = row + 1;
     if (tables.D.Cells(SoilColumn::Type, row).AsInteger() == Clay) {
       const TGridTable& clay = tables.LayerData(row);
-      const bool noRemolded = clay.Cells(ClayColumn::Remolded, 0).AsFloat() == 0 && clay.Cells(ClayColumn::Remolded, 1).AsFloat() == 0;
-      const char* method = p.METHOD[7] == 1 ? "ICP/MTD" : p.METHOD[8] == 1 ? "Fugro" : p.METHOD[9] == 1 ? "UWA" : nullptr;
+      const bool noRemolded =
+          clay.Cells(ClayColumn::Remolded, 0).AsFloat() == 0 && clay.Cells(ClayColumn::Remolded, 1).AsFloat() == 0;
+      const char* method = p.METHOD[7] == 1   ? "ICP/MTD"
+                           : p.METHOD[8] == 1 ? "Fugro"
+                           : p.METHOD[9] == 1 ? "UWA"
+                                              : nullptr;
       if (noRemolded && method != nullptr) {
-        return QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
-                              "while using %2 Method.\rPlease check input data (Soils/Clay Window)")
+        return QStringLiteral(
+                   "Remolded Shear Strength for layer %1 should be greater than zero \r"
+                   "while using %2 Method.\rPlease check input data (Soils/Clay Window)")
             .arg(layer)
             .arg(QLatin1String(method));
       }
     }
     if (!(tables.D.Cells(SoilColumn::TipFactor, row).AsFloat() > 0)) {
-      return QStringLiteral("Reduction/Resistance Factor on End Bearing for layer %1 should be greater than zero.\r"
-                            "Please check input data (Soils Window)")
+      return QStringLiteral(
+                 "Reduction/Resistance Factor on End Bearing for layer %1 should be greater than zero.\r"
+                 "Please check input data (Soils Window)")
           .arg(layer);
     }
   }
@@ -60,7 +67,8 @@ QStringList RunDataProblems(const TProgramData& project) {
   QStringList problems;
   if (QString taper = TaperProblem(project); !taper.isEmpty()) problems << taper;
   if (!(project.EMOD > 0)) {
-    problems << QStringLiteral("Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
+    problems << QStringLiteral(
+        "Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
   }
   if (QString soil = SoilProblem(project); !soil.isEmpty()) problems << soil;
   return problems;
@@ -69,7 +77,8 @@ QStringList RunDataProblems(const TProgramData& project) {
 QString WriteNamesFile(const QString& folder, const QString& dataFile) {
   const QString fileName = QDir(folder).filePath(kNamesFileName);
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) throw EInOutError(fileName + QStringLiteral(": ") + file.errorString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    throw EInOutError(fileName + QStringLiteral(": ") + file.errorString());
   QTextStream out(&file);
   // Version, the banner lines of the report header (the last is read as an integer), the files.
   out << "2015.7.8\n"
@@ -97,7 +106,8 @@ QString RunOutcomeMessage(int status, const QString& reportFile) {
   if (status == 0) return RunText::kCompleted;
   QFile file(reportFile);
   QStringList lines;
-  if (file.open(QIODevice::ReadOnly | QIODevice::Text)) lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+  if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+    lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
   const QString seeReport = RunText::kSeeReport + reportFile;
   if (status == 1) {
     // The stop is the last thing the engine writes: its lines run to the end of the report.

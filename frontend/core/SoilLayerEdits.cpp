@@ -37,7 +37,9 @@ std::vector<CarriedValue> CarriedColumns(int from, int to, bool withUserValues) 
 }
 
 // Blow counts and the adhesion method are integer columns; every other property is real.
-bool IsIntegerColumn(const TGridTable& table, int column) { return dynamic_cast<const TIntColumn*>(&table.Column(column)) != nullptr; }
+bool IsIntegerColumn(const TGridTable& table, int column) {
+  return dynamic_cast<const TIntColumn*>(&table.Column(column)) != nullptr;
+}
 
 void SetType(ProjectTables& tables, int row, int type, bool withUserValues) {
   const int from = tables.D.Cells(SoilColumn::Type, row).AsInteger();
@@ -75,7 +77,8 @@ bool SiltAllowed(const std::array<int, 10>& methods) {
 
 int SiltLayerCount(const ProjectTables& tables) {
   int count = 0;
-  for (int row = 0; row < tables.D.RowCount(); ++row) count += tables.D.Cells(SoilColumn::Type, row).AsInteger() == Silt ? 1 : 0;
+  for (int row = 0; row < tables.D.RowCount(); ++row)
+    count += tables.D.Cells(SoilColumn::Type, row).AsInteger() == Silt ? 1 : 0;
   return count;
 }
 

@@ -50,7 +50,8 @@ TSoilPileProfile BuildSoilPileProfile(const TProgramData& project) {
   // A taper narrows the pile toward the tip, at most to a point.
   const double inward = std::min(half, std::tan(project.TAPER * 3.1416 / 180.0) * project.TL);
   profile.PileOutline.push_back({TFloatPoint{-half, profile.HeadDepth}, TFloatPoint{half, profile.HeadDepth},
-                                 TFloatPoint{half - inward, profile.TipDepth}, TFloatPoint{-half + inward, profile.TipDepth}});
+                                 TFloatPoint{half - inward, profile.TipDepth},
+                                 TFloatPoint{-half + inward, profile.TipDepth}});
 
   TWorldWindow& world = profile.World;
   world = {profile.PileOutline.front()[0].X, profile.PileOutline.front()[0].X, profile.PileOutline.front()[0].Y,
@@ -92,14 +93,13 @@ int WorldToPixel(double value, double low, double high, int extent) {
   return static_cast<int>(std::lround(extent * (value - low) / (high - low)));
 }
 
-double PixelToWorld(int pixel, double low, double high, int extent) {
-  return low + (high - low) * pixel / extent;
-}
+double PixelToWorld(int pixel, double low, double high, int extent) { return low + (high - low) * pixel / extent; }
 
 QString LayerLabel(const TProfileLayer& layer) {
   static const char* const soilNames[] = {"Sand", "Clay", "Silt"};
   QString label = QStringLiteral("depth= %1 - %2").arg(FormatGeneral(layer.Top, 15), FormatGeneral(layer.Bottom, 15));
-  if (layer.SoilType >= Sand && layer.SoilType <= Silt) label += QStringLiteral("; ") + QLatin1String(soilNames[layer.SoilType - 1]);
+  if (layer.SoilType >= Sand && layer.SoilType <= Silt)
+    label += QStringLiteral("; ") + QLatin1String(soilNames[layer.SoilType - 1]);
   return label;
 }
 

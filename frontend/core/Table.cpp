@@ -85,7 +85,8 @@ void TGridTable::SetUnits(int units) {
 }
 
 bool TGridTable::IsModified() const {
-  return FModified || std::any_of(FColumns.begin(), FColumns.end(), [](const auto& column) { return column->IsModified(); });
+  return FModified ||
+         std::any_of(FColumns.begin(), FColumns.end(), [](const auto& column) { return column->IsModified(); });
 }
 
 void TGridTable::SetModified(bool modified) {
@@ -110,7 +111,8 @@ int TGridTable::IndexOf(const TColumn& column) const {
 TData TGridTable::Cells(int column, int row) const { return TData(Column(column), row); }
 
 int TGridTable::VisibleColumnCount() const {
-  return static_cast<int>(std::count_if(FColumns.begin(), FColumns.end(), [](const auto& column) { return column->Visible; }));
+  return static_cast<int>(
+      std::count_if(FColumns.begin(), FColumns.end(), [](const auto& column) { return column->Visible; }));
 }
 
 TColumn& TGridTable::VisibleColumn(int index) const {
@@ -144,7 +146,8 @@ void TGridTable::ReadColumns(TColumnStream& stream) {
     try {
       FColumns.push_back(CreateColumnFromStream(stream.Read<int>(), *this, stream));
     } catch (const ETableError& error) {
-      throw ETableError(QStringLiteral("Error occured when creating column %1: %2").arg(i).arg(QString::fromUtf8(error.what())));
+      throw ETableError(
+          QStringLiteral("Error occured when creating column %1: %2").arg(i).arg(QString::fromUtf8(error.what())));
     }
     // Template lists follow the number of choices of the first column.
     const auto* choices = dynamic_cast<const TEnumColumn*>(FColumns.front().get());

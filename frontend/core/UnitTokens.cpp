@@ -29,8 +29,7 @@ QString UnitName(const Token& token, int unitSystem) {
 
 // Replaces every occurrence of the first listed token found in the text, or of the fallback.
 template <std::size_t N>
-void ReplaceFirstFound(QString& text, const std::array<Token, N>& tokens, const Token& fallback,
-                       int unitSystem) {
+void ReplaceFirstFound(QString& text, const std::array<Token, N>& tokens, const Token& fallback, int unitSystem) {
   for (const Token& token : tokens) {
     if (text.contains(QLatin1String(token.name))) {
       text.replace(QLatin1String(token.name), UnitName(token, unitSystem));

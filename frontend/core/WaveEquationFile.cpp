@@ -35,7 +35,9 @@ double SpecificWeight(int pileType, bool english) {
 
 void TProgramData::WriteWaveEquationFile() {
   GWIFILE = WithExtension(DATAFILE, QStringLiteral(".gwi"));
-  if (NRES < 1) throw EInOutError(QStringLiteral("Cannot write %1: there is no capacity curve of the load-transfer method").arg(GWIFILE));
+  if (NRES < 1)
+    throw EInOutError(
+        QStringLiteral("Cannot write %1: there is no capacity curve of the load-transfer method").arg(GWIFILE));
   const bool english = IUNIT == 1;
   if (ICIRCULAR) PERIM = 3.1416 * OD;
   const double length = RESDEPTH[static_cast<std::size_t>(NRES)];
@@ -43,12 +45,20 @@ void TProgramData::WriteWaveEquationFile() {
   const double modulus = EMOD / 1000;
   const double perimeter = PERIM / (english ? 12.0 : 1000.0);
   // A value beyond the range of numbers (an absurd diameter squared) cannot be written as one.
-  const struct { const char* what; double value; } pileValues[] = {
-      {"pile length", length}, {"cross-section area", area}, {"modulus of elasticity", modulus}, {"perimeter", perimeter}};
+  const struct {
+    const char* what;
+    double value;
+  } pileValues[] = {{"pile length", length},
+                    {"cross-section area", area},
+                    {"modulus of elasticity", modulus},
+                    {"perimeter", perimeter}};
   for (const auto& pile : pileValues) {
     if (!std::isfinite(pile.value)) {
-      throw EInOutError(QStringLiteral("Cannot write %1: the pile's %2 is out of range (outer diameter %3, inner diameter %4, perimeter %5)")
-                            .arg(GWIFILE, QLatin1String(pile.what), FormatGeneral(OD, 10), FormatGeneral(ID, 10), FormatGeneral(PERIM, 10)));
+      throw EInOutError(
+          QStringLiteral(
+              "Cannot write %1: the pile's %2 is out of range (outer diameter %3, inner diameter %4, perimeter %5)")
+              .arg(GWIFILE, QLatin1String(pile.what), FormatGeneral(OD, 10), FormatGeneral(ID, 10),
+                   FormatGeneral(PERIM, 10)));
     }
   }
 
@@ -59,7 +69,8 @@ void TProgramData::WriteWaveEquationFile() {
   text += QStringLiteral("      0.00      0.00      0.00    0.0000    0.0000    0.0100      0.00") + kEnd;
   text += QStringLiteral("   3600.00    207.00    0.0000    0.5000    3.0000         0") + kEnd;
   text += QStringLiteral("  %1  %2  %3  %4  %5     4.000     1.000     0.010")
-              .arg(E2(length), E2(area), E2(modulus), E2(SpecificWeight(IPILE, english)), E2(perimeter)) + kEnd;
+              .arg(E2(length), E2(area), E2(modulus), E2(SpecificWeight(IPILE, english)), E2(perimeter)) +
+          kEnd;
   for (int i = 0; i < 2; ++i) {
     text += QStringLiteral("     0.000     0.000       0.0    0.0000    0.0000     0.000     0.000     0.000") + kEnd;
   }
@@ -72,8 +83,8 @@ void TProgramData::WriteWaveEquationFile() {
   auto resistanceLine = [&](int point, SoilResponse response) {
     const auto k = static_cast<std::size_t>(point);
     return QStringLiteral(" %1 %2 %3").arg(E1(RESDEPTH[k]), E1(RESSKIN[k]), E1(RESTIP[k])) +
-           (english ? QStringLiteral("   0.100   0.100   ") : QStringLiteral("   2.540   2.500   ")) + E1(response.shaftDamping) +
-           QStringLiteral("   0.150   ") + E1(response.setupFactor) +
+           (english ? QStringLiteral("   0.100   0.100   ") : QStringLiteral("   2.540   2.500   ")) +
+           E1(response.shaftDamping) + QStringLiteral("   0.150   ") + E1(response.setupFactor) +
            (english ? QStringLiteral("    6.56    1.00") : QStringLiteral("    1.50    1.00")) + kEnd;
   };
   const int step = NRES / 100 + 1;
@@ -82,7 +93,8 @@ void TProgramData::WriteWaveEquationFile() {
   for (int i = 0; i < written; ++i) {
     const int point = 1 + i * step;
     // The layer of a point: one step down when the point lies below the current layer's bottom.
-    if (layer + 1 < D.RowCount() && RESDEPTH[static_cast<std::size_t>(point)] > D.Cells(SoilColumn::Bottom, layer).AsFloat()) {
+    if (layer + 1 < D.RowCount() &&
+        RESDEPTH[static_cast<std::size_t>(point)] > D.Cells(SoilColumn::Bottom, layer).AsFloat()) {
       ++layer;
     }
     lastResponse = ResponseOf(D.RowCount() > 0 ? D.Cells(SoilColumn::Type, layer).AsInteger() : Sand, english);

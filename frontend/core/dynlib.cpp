@@ -22,7 +22,8 @@ void TDynamicLibrary::Open() {
   // The loader names a missing file in its message; when the library itself is there, the
   // missing file is a library it depends on.
   if (!QFileInfo::exists(FLibraryName)) return;
-  if (reason != nullptr && QString::fromLocal8Bit(reason).contains(QLatin1String("No such file"))) throw EFileNotFoundError();
+  if (reason != nullptr && QString::fromLocal8Bit(reason).contains(QLatin1String("No such file")))
+    throw EFileNotFoundError();
   throw EInitError();
 }
 

@@ -65,7 +65,8 @@ class TAdhesionChart : public QWidget {
     for (int tick = 0; tick <= 6; ++tick) {
       const QString text = QString::number(tick * 0.2, 'f', 1);
       const QPointF point = at(0, tick * 0.2);
-      painter.drawText(QPointF(point.x() - metrics.horizontalAdvance(text) - 6, point.y() + metrics.ascent() / 2.0), text);
+      painter.drawText(QPointF(point.x() - metrics.horizontalAdvance(text) - 6, point.y() + metrics.ascent() / 2.0),
+                       text);
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + metrics.height() + 4, plot.width(), metrics.height()),
                      Qt::AlignCenter,
@@ -76,7 +77,8 @@ class TAdhesionChart : public QWidget {
     painter.drawText(QRectF(-plot.height() / 2, -metrics.height(), plot.height(), metrics.height()), Qt::AlignCenter,
                      QStringLiteral("Adhesion factor, alpha"));
     painter.restore();
-    painter.drawText(QRectF(plot.left(), 8, plot.width(), metrics.height()), Qt::AlignCenter, QString::fromUtf8(FGraph.title));
+    painter.drawText(QRectF(plot.left(), 8, plot.width(), metrics.height()), Qt::AlignCenter,
+                     QString::fromUtf8(FGraph.title));
 
     static const std::array<QColor, 3> colours{QColor(0, 0, 200), QColor(200, 0, 0), QColor(0, 140, 0)};
     for (std::size_t curve = 0; curve < FGraph.lengthOverDiameter.size(); ++curve) {

@@ -28,7 +28,9 @@ QLabel* Guidance(const QString& text, QWidget* parent) {
   return label;
 }
 
-int IntegerValue(const TDataEdit* field, int fallback) { return static_cast<int>(std::lround(FieldValue(field, fallback))); }
+int IntegerValue(const TDataEdit* field, int fallback) {
+  return static_cast<int>(std::lround(FieldValue(field, fallback)));
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ TDlgInputMotion::TDlgInputMotion(TProjectHost& host, QWidget* parent) : TDataDia
   fileLayout->addWidget(EdtWord, 0, 1);
   fileLayout->addWidget(BtnBrowse, 0, 2);
   fileLayout->addWidget(Button1, 0, 3);
-  PlainTable = new QCheckBox(tr("Plain &table with a header line (CSV or blank-separated; all lines are read)"), fileBox);
+  PlainTable =
+      new QCheckBox(tr("Plain &table with a header line (CSV or blank-separated; all lines are read)"), fileBox);
   fileLayout->addWidget(PlainTable, 1, 0, 1, 4);
   layout->addWidget(fileBox);
 
@@ -69,8 +72,10 @@ TDlgInputMotion::TDlgInputMotion(TProjectHost& host, QWidget* parent) : TDataDia
   grid->addWidget(Guidance(tr("( The first two columns are reserved for Depth and  Qc )"), layoutBox), 3, 0, 1, 2);
   DataEdit6 = AddNumberField(grid, 4, tr("Unit conversion factor for stress, &Ua"));
   DataEdit6->SetNumber(1.0);
-  grid->addWidget(Guidance(tr("( ksf is required for English units and kPa is used for S.I. units)"), layoutBox), 5, 0, 1, 2);
-  grid->addWidget(Guidance(tr("(Ex. Ua=1000 if MPa instead of kPa is used in the field CPT data.)"), layoutBox), 6, 0, 1, 2);
+  grid->addWidget(Guidance(tr("( ksf is required for English units and kPa is used for S.I. units)"), layoutBox), 5, 0,
+                  1, 2);
+  grid->addWidget(Guidance(tr("(Ex. Ua=1000 if MPa instead of kPa is used in the field CPT data.)"), layoutBox), 6, 0,
+                  1, 2);
   layout->addWidget(layoutBox);
 
   auto* graphBox = new QGroupBox(tr("Graphs"), this);
@@ -133,9 +138,9 @@ void TDlgInputMotion::ShowPointCount() {
 }
 
 void TDlgInputMotion::BrowseClick() {
-  const QString chosen = QFileDialog::getOpenFileName(
-      this, tr("CPT Record File"), EdtWord->text(),
-      tr("CPT recors(.txt) (*.txt *.acc);;CPT tables (*.csv *.txt);;All Files (*.*) (*)"));
+  const QString chosen =
+      QFileDialog::getOpenFileName(this, tr("CPT Record File"), EdtWord->text(),
+                                   tr("CPT recors(.txt) (*.txt *.acc);;CPT tables (*.csv *.txt);;All Files (*.*) (*)"));
   if (chosen.isEmpty()) return;
   EdtWord->setText(chosen);
   if (QFileInfo(chosen).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) PlainTable->setChecked(true);

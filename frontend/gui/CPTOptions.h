@@ -37,10 +37,10 @@ class TDlgInputMotion : public TDataDialog {
   QPushButton* BtnBrowse = nullptr;
   QPushButton* Button1 = nullptr;  // Edit File
   QCheckBox* PlainTable = nullptr;
-  TDataEdit* DataEdit1 = nullptr;  // data lines
-  TDataEdit* DataEdit4 = nullptr;  // header lines
-  TDataEdit* DataEdit5 = nullptr;  // columns
-  TDataEdit* DataEdit6 = nullptr;  // stress factor Ua
+  TDataEdit* DataEdit1 = nullptr;       // data lines
+  TDataEdit* DataEdit4 = nullptr;       // header lines
+  TDataEdit* DataEdit5 = nullptr;       // columns
+  TDataEdit* DataEdit6 = nullptr;       // stress factor Ua
   QPushButton* Image1 = nullptr;        // Qc versus depth
   QPushButton* SpeedButton1 = nullptr;  // converted SPT
   QPushButton* SpeedButton2 = nullptr;  // converted Su

@@ -44,8 +44,8 @@ TfrmActiveLines::TfrmActiveLines(const TGraphPlot& graph, QWidget* parent) : QDi
 
 void TfrmActiveLines::ShowRow(int row) {
   const auto index = static_cast<std::size_t>(row);
-  FList->item(row)->setText((FListed[index] ? QStringLiteral(" yes : ") : QStringLiteral(" no  : ")) + QStringLiteral("   ") +
-                            FGraph.Curve(row).DisplayName());
+  FList->item(row)->setText((FListed[index] ? QStringLiteral(" yes : ") : QStringLiteral(" no  : ")) +
+                            QStringLiteral("   ") + FGraph.Curve(row).DisplayName());
 }
 
 void TfrmActiveLines::Toggle(int row) {

@@ -65,7 +65,8 @@ void TDataDialog::showEvent(QShowEvent* event) {
 }
 
 bool TDataDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
   QWidget* target = AccessKeyTarget(static_cast<QKeyEvent*>(event));
   if (target == nullptr) return QWidget::eventFilter(watched, event);
   // Claiming the override keeps the main window's menu shortcut from taking the key.

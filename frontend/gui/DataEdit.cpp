@@ -31,9 +31,7 @@ TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {
 
 long double TDataEdit::Number() const { return EvaluateEntry(text()); }
 
-void TDataEdit::SetNumber(long double value) {
-  setText(FormatValue(std::clamp(value, FMinVal, FMaxVal)));
-}
+void TDataEdit::SetNumber(long double value) { setText(FormatValue(std::clamp(value, FMinVal, FMaxVal))); }
 
 void TDataEdit::SetMinVal(long double value) {
   value = std::min(value, FMaxVal);

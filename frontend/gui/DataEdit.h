@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <limits>
 
-
 namespace velto::frontend {
 
 // Texts of the exit check of a numeric field.

@@ -36,8 +36,9 @@ TDlgExport::TDlgExport(TResultGraphs& graphs, TProjectHost& host, const std::arr
   FGenerate = new QPushButton(tr("Generate Excel File"), this);
   auto* close = new QPushButton(tr("Close Window"), this);
   for (QPushButton* button : {selectAll, unselectAll, FGenerate, close}) side->addWidget(button);
-  for (const QString& note : {tr("The workbook is written to the file you name."), tr("Please wait until all the data has been exported."),
-                              tr("It then opens in your spreadsheet program, if you wish.")}) {
+  for (const QString& note :
+       {tr("The workbook is written to the file you name."), tr("Please wait until all the data has been exported."),
+        tr("It then opens in your spreadsheet program, if you wish.")}) {
     auto* label = new QLabel(note, this);
     label->setWordWrap(true);
     side->addWidget(label);
@@ -88,11 +89,14 @@ void TDlgExport::Button2Click() {
 
 void TDlgExport::Button3Click() {
   const QString suggested = WithExtension(FHost.Project().DATAFILE, QStringLiteral(".xlsx"));
-  const QString fileName = QFileDialog::getSaveFileName(this, tr("Export to Excel"), suggested, tr("Excel workbook (*.xlsx)"));
+  const QString fileName =
+      QFileDialog::getSaveFileName(this, tr("Export to Excel"), suggested, tr("Excel workbook (*.xlsx)"));
   if (fileName.isEmpty()) return;
   if (!Generate(fileName)) return;
-  const QString question = tr("Export to Excel Completed\r%1\rOpen the workbook now?").arg(QDir::toNativeSeparators(fileName));
-  if (AskQuestion(this, question, QuestionButtons::YesNo) == MessageAnswer::Yes) QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+  const QString question =
+      tr("Export to Excel Completed\r%1\rOpen the workbook now?").arg(QDir::toNativeSeparators(fileName));
+  if (AskQuestion(this, question, QuestionButtons::YesNo) == MessageAnswer::Yes)
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
 bool TDlgExport::Generate(const QString& fileName) {

@@ -14,9 +14,12 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowse
   setWindowTitle(QStringLiteral("VELTO 2015 Help"));
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), FBrowser, &QTextBrowser::backward);
-  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), FBrowser, &QTextBrowser::forward);
-  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), FBrowser, &QTextBrowser::home);
+  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), FBrowser,
+                                 &QTextBrowser::backward);
+  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), FBrowser,
+                                    &QTextBrowser::forward);
+  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), FBrowser,
+                 &QTextBrowser::home);
   back->setEnabled(false);
   forward->setEnabled(false);
   connect(FBrowser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);

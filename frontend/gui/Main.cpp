@@ -90,7 +90,8 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* child) {
 void TMainForm::KeepInsideWorkspace(QMdiSubWindow& window) const {
   window.resize(window.size().boundedTo(FMdiArea->viewport()->size()));
   const QSize room = FMdiArea->viewport()->size() - window.size();
-  window.move(std::clamp(window.x(), 0, std::max(0, room.width())), std::clamp(window.y(), 0, std::max(0, room.height())));
+  window.move(std::clamp(window.x(), 0, std::max(0, room.width())),
+              std::clamp(window.y(), 0, std::max(0, room.height())));
 }
 
 void TMainForm::OpenDialog(DialogKind kind) {
@@ -152,8 +153,10 @@ void TMainForm::CloseAllDialogs() {
 
 void TMainForm::UpdateSectionCommands() {
   const bool circular = FProject->ICIRCULAR;
-  for (const char* name : {"PileProperties1", "SpeedButton14"}) findChild<QAction*>(QLatin1String(name))->setEnabled(circular);
-  for (const char* name : {"SoilParameters1", "SpeedButton15"}) findChild<QAction*>(QLatin1String(name))->setEnabled(!circular);
+  for (const char* name : {"PileProperties1", "SpeedButton14"})
+    findChild<QAction*>(QLatin1String(name))->setEnabled(circular);
+  for (const char* name : {"SoilParameters1", "SpeedButton15"})
+    findChild<QAction*>(QLatin1String(name))->setEnabled(!circular);
   CloseDialog(circular ? DialogKind::NoncircularSection : DialogKind::CircularSection);
 }
 

@@ -161,7 +161,7 @@ class TMainForm : public QMainWindow, public TProjectHost {
   QActionGroup* FUnitsGroup = nullptr;
   std::vector<QAction*> FRecentActions;
   QAction* FRecentSeparator = nullptr;
-  std::vector<QAction*> FGraphActions;  // the ten graphs, then the export
+  std::vector<QAction*> FGraphActions;   // the ten graphs, then the export
   std::vector<QAction*> FResultButtons;  // the four result tool buttons
 };
 

@@ -28,7 +28,8 @@ QString RecentKey(int index) { return QStringLiteral("File%1").arg(index + 1); }
 
 // The user's settings file: organisation "Torvek", application "VELTO", one group per version.
 std::unique_ptr<QSettings> OpenSettings() {
-  auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvek"), QStringLiteral("VELTO"));
+  auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvek"),
+                                              QStringLiteral("VELTO"));
   settings->beginGroup(kSettingsGroup);
   return settings;
 }

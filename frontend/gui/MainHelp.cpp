@@ -34,10 +34,13 @@ void TMainForm::OpenInTextEditor(const QString& fileName) {
 void TMainForm::CompInputClick() { OpenInTextEditor(FProject->DATAFILE); }
 void TMainForm::CompKernelClick() { OpenInTextEditor(WithExtension(FProject->DATAFILE, QStringLiteral(".vt7r"))); }
 void TMainForm::CompOutputClick() { OpenInTextEditor(WithExtension(FProject->DATAFILE, QStringLiteral(".vt7o"))); }
-void TMainForm::EditGRLWeapDataFile1Click() { OpenInTextEditor(WithExtension(FProject->DATAFILE, QStringLiteral(".gwi"))); }
+void TMainForm::EditGRLWeapDataFile1Click() {
+  OpenInTextEditor(WithExtension(FProject->DATAFILE, QStringLiteral(".gwi")));
+}
 
 void TMainForm::ShowDocument(const QString& fileName) {
-  const QString path = QDir::cleanPath(QDir(FProgramFolder).filePath(QStringLiteral("../share/velto/docs/") + fileName));
+  const QString path =
+      QDir::cleanPath(QDir(FProgramFolder).filePath(QStringLiteral("../share/velto/docs/") + fileName));
   if (!QFileInfo::exists(path)) {
     ShowMessage(this, MessageKind::Information, MainText::kDocumentMissing + path);
     return;
@@ -65,12 +68,14 @@ void TMainForm::HelpAboutClick() {
 // today's date.
 void TMainForm::CheckforUpdates1Click() {
   if (FUpdatePage.trimmed().isEmpty()) {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvek"), QStringLiteral("VELTO"));
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvek"),
+                             QStringLiteral("VELTO"));
     ShowMessage(this, MessageKind::Information, MainText::kNoUpdatePage + settings.fileName());
     return;
   }
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
-  const QString address = FUpdatePage.trimmed() + QStringLiteral("/checkupdates/check/check.php?VELTO;2015.7.8;") + today + QLatin1Char(';') + today;
+  const QString address = FUpdatePage.trimmed() + QStringLiteral("/checkupdates/check/check.php?VELTO;2015.7.8;") +
+                          today + QLatin1Char(';') + today;
   QDesktopServices::openUrl(QUrl(address));
 }
 

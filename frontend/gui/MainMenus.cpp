@@ -51,9 +51,15 @@ void TMainForm::CreateMenus() {
   QMenuBar* bar = menuBar();
 
   FFileMenu = bar->addMenu(QStringLiteral("&File"));
-  AddAction(FFileMenu, "FileNew", QStringLiteral("&New"), [this] { FileNewClick(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  AddAction(FFileMenu, "FileOpen", QStringLiteral("&Open..."), [this] { FileOpenClick(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-  AddAction(FFileMenu, "FileSave", QStringLiteral("&Save"), [this] { FileSaveClick(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  AddAction(FFileMenu, "FileNew", QStringLiteral("&New"), [this] {
+    FileNewClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  AddAction(FFileMenu, "FileOpen", QStringLiteral("&Open..."), [this] {
+    FileOpenClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  AddAction(FFileMenu, "FileSave", QStringLiteral("&Save"), [this] {
+    FileSaveClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
   AddAction(FFileMenu, "FileSaveAs", QStringLiteral("Save &As..."), [this] { FileSaveAsClick(); });
   FFileMenu->addSeparator();
   for (int i = 0; i < TRecentFiles::kMaxFiles; ++i) {
@@ -68,12 +74,16 @@ void TMainForm::CreateMenus() {
 
   QMenu* dataMenu = bar->addMenu(QStringLiteral("Da&ta"));
   AddAction(dataMenu, "DataTitle", QStringLiteral("&Title"), [this] { OpenDialog(DialogKind::Title); });
-  AddAction(dataMenu, "PrintingIncrements1", QStringLiteral("Computational &Method"), [this] { OpenDialog(DialogKind::ComputationMethod); });
+  AddAction(dataMenu, "PrintingIncrements1", QStringLiteral("Computational &Method"),
+            [this] { OpenDialog(DialogKind::ComputationMethod); });
   AddAction(dataMenu, "material", QStringLiteral("&Pile Material"), [this] { OpenDialog(DialogKind::PileMaterial); });
-  AddAction(dataMenu, "PileProperties1", QStringLiteral("&Circular-Section Pile"), [this] { OpenDialog(DialogKind::CircularSection); });
-  AddAction(dataMenu, "SoilParameters1", QStringLiteral("&Noncircular-Section Pile"), [this] { OpenDialog(DialogKind::NoncircularSection); });
+  AddAction(dataMenu, "PileProperties1", QStringLiteral("&Circular-Section Pile"),
+            [this] { OpenDialog(DialogKind::CircularSection); });
+  AddAction(dataMenu, "SoilParameters1", QStringLiteral("&Noncircular-Section Pile"),
+            [this] { OpenDialog(DialogKind::NoncircularSection); });
   AddAction(dataMenu, "SoilLayersNew", QStringLiteral("Soi&l Layers"), [this] { OpenDialog(DialogKind::SoilLayers); });
-  AddAction(dataMenu, "Conedata1", QStringLiteral("CPT Data File (optional for cone-based method)"), [this] { OpenDialog(DialogKind::CptData); });
+  AddAction(dataMenu, "Conedata1", QStringLiteral("CPT Data File (optional for cone-based method)"),
+            [this] { OpenDialog(DialogKind::CptData); });
   connect(dataMenu, &QMenu::aboutToShow, this, [this] {
     CommitActiveDialog();
     UpdateSectionCommands();
@@ -83,9 +93,11 @@ void TMainForm::CreateMenus() {
   QMenu* units = options->addMenu(QStringLiteral("&Units"));
   units->menuAction()->setObjectName(QStringLiteral("OptionsUnits"));
   FUnitsGroup = new QActionGroup(this);
-  const std::pair<const char*, const char*> unitItems[] = {{"EnglishUnits", "&English Units (kips, ft, in)"}, {"SIUnits", "&S.I. Units (kN, m, mm)"}};
+  const std::pair<const char*, const char*> unitItems[] = {{"EnglishUnits", "&English Units (kips, ft, in)"},
+                                                           {"SIUnits", "&S.I. Units (kN, m, mm)"}};
   for (int tag = 1; tag <= 2; ++tag) {
-    QAction* item = AddAction(units, unitItems[tag - 1].first, QLatin1String(unitItems[tag - 1].second), [this, tag] { UnitsClick(tag); });
+    QAction* item = AddAction(units, unitItems[tag - 1].first, QLatin1String(unitItems[tag - 1].second),
+                              [this, tag] { UnitsClick(tag); });
     item->setCheckable(true);
     item->setData(tag);
     FUnitsGroup->addAction(item);
@@ -93,9 +105,11 @@ void TMainForm::CreateMenus() {
   connect(units, &QMenu::aboutToShow, this, [this] {
     for (QAction* item : FUnitsGroup->actions()) item->setChecked(item->data().toInt() == FProject->IUNIT);
   });
-  AddAction(options, "PrintExtratz1", QStringLiteral("Print t-z Curves at Additional Depths "), [this] { OpenDialog(DialogKind::TZPrintDepths); })
-      ->setCheckable(true);
-  AddAction(options, "CompText", QStringLiteral("Control &Options"), [this] { OpenDialog(DialogKind::ControlOptions); });
+  AddAction(options, "PrintExtratz1", QStringLiteral("Print t-z Curves at Additional Depths "), [this] {
+    OpenDialog(DialogKind::TZPrintDepths);
+  })->setCheckable(true);
+  AddAction(options, "CompText", QStringLiteral("Control &Options"),
+            [this] { OpenDialog(DialogKind::ControlOptions); });
   options->addSeparator();
   QAction* offshore = AddAction(options, "OffshoreMethods", QStringLiteral("Offshore Methods"), [] {});
   offshore->setCheckable(true);
@@ -109,15 +123,18 @@ void TMainForm::CreateMenus() {
   AddAction(computation, "CompOutput", QStringLiteral("Edit &Output Text"), [this] { CompOutputClick(); });
   AddAction(computation, "ViewSoilLayerCoordinates1", QStringLiteral("&View Soil Layer Coordinates"),
             [this] { OpenDialog(DialogKind::SoilPileProfile); });
-  AddAction(computation, "EditGRLWeapDataFile1", QStringLiteral("Edit GRLWeap Data File"), [this] { EditGRLWeapDataFile1Click(); });
+  AddAction(computation, "EditGRLWeapDataFile1", QStringLiteral("Edit GRLWeap Data File"),
+            [this] { EditGRLWeapDataFile1Click(); });
   connect(computation, &QMenu::aboutToShow, this, &TMainForm::UpdateComputationMenu);
 
   QMenu* graphics = bar->addMenu(QStringLiteral("&Graphics"));
   for (int index = 0; index < static_cast<int>(std::size(kGraphItems)); ++index) {
     const GraphItem& item = kGraphItems[index];
-    FGraphActions.push_back(AddAction(graphics, item.objectName, QLatin1String(item.text), [this, index] { ShowResultGraph(index); }));
+    FGraphActions.push_back(
+        AddAction(graphics, item.objectName, QLatin1String(item.text), [this, index] { ShowResultGraph(index); }));
   }
-  FGraphActions.push_back(AddAction(graphics, "ExporExcel", QStringLiteral("Export Plots to Excel"), [this] { ExporExcelClick(); }));
+  FGraphActions.push_back(
+      AddAction(graphics, "ExporExcel", QStringLiteral("Export Plots to Excel"), [this] { ExporExcelClick(); }));
   connect(graphics, &QMenu::aboutToShow, this, &TMainForm::UpdateGraphicsMenu);
 
   FWindowMenu = bar->addMenu(QStringLiteral("&Window"));
@@ -161,15 +178,19 @@ void TMainForm::CreateToolBar() {
       {"SpeedButton1", "Open File", ToolIcon::OpenFile, committed([this] { FileOpenClick(); }), false},
       {"SpeedButton3", "Save File", ToolIcon::SaveFile, committed([this] { FileSaveClick(); }), false},
       {"SpeedButton11", "Title", ToolIcon::Title, [this] { OpenDialog(DialogKind::Title); }, true},
-      {"SpeedButton12", "Computational Method", ToolIcon::Method, [this] { OpenDialog(DialogKind::ComputationMethod); }, false},
+      {"SpeedButton12", "Computational Method", ToolIcon::Method, [this] { OpenDialog(DialogKind::ComputationMethod); },
+       false},
       {"SpeedButton13", "Pile Material", ToolIcon::Material, [this] { OpenDialog(DialogKind::PileMaterial); }, false},
-      {"SpeedButton14", "Circular Section", ToolIcon::CircularSection, [this] { OpenDialog(DialogKind::CircularSection); }, false},
-      {"SpeedButton15", "Non-Circular", ToolIcon::NoncircularSection, [this] { OpenDialog(DialogKind::NoncircularSection); }, false},
+      {"SpeedButton14", "Circular Section", ToolIcon::CircularSection,
+       [this] { OpenDialog(DialogKind::CircularSection); }, false},
+      {"SpeedButton15", "Non-Circular", ToolIcon::NoncircularSection,
+       [this] { OpenDialog(DialogKind::NoncircularSection); }, false},
       {"SpeedButton7", "Soil layer Data", ToolIcon::SoilLayers, [this] { OpenDialog(DialogKind::SoilLayers); }, false},
       {"SpeedButton4", "Run Data File", ToolIcon::Run, committed([this] { CompRunClick(); }), true},
       // Starts the editor even when the report is missing, unlike its menu item.
       {"SpeedButton5", "View Output", ToolIcon::Output, [this] { CompOutputClick(); }, false},
-      {"SpeedButton6", "View Soil Profile", ToolIcon::SoilProfile, [this] { OpenDialog(DialogKind::SoilPileProfile); }, false},
+      {"SpeedButton6", "View Soil Profile", ToolIcon::SoilProfile, [this] { OpenDialog(DialogKind::SoilPileProfile); },
+       false},
       {"SpeedButton16", "Total Capacity", ToolIcon::TotalCapacity, [this] { ShowResultGraph(3); }, true},
       {"SpeedButton8", "Combined Plot", ToolIcon::CombinedPlot, [this] { ShowResultGraph(5); }, false},
       {"SpeedButton9", "t-z Curves", ToolIcon::TZCurves, [this] { ShowResultGraph(7); }, false},
@@ -222,7 +243,8 @@ void TMainForm::UpdateComputationMenu() {
 void TMainForm::UpdateGraphicsMenu() {
   const std::array<bool, 10> enabled = ResultGraphsEnabled(*FProject, FResultsLoaded);
   for (std::size_t i = 0; i < enabled.size(); ++i) FGraphActions[i]->setEnabled(enabled[i]);
-  FGraphActions.back()->setEnabled(FResultsLoaded && QFileInfo::exists(WithExtension(FProject->DATAFILE, QStringLiteral(".vt7p"))));
+  FGraphActions.back()->setEnabled(FResultsLoaded &&
+                                   QFileInfo::exists(WithExtension(FProject->DATAFILE, QStringLiteral(".vt7p"))));
 }
 
 void TMainForm::UpdateWindowMenu() {
@@ -236,7 +258,8 @@ void TMainForm::UpdateWindowMenu() {
   for (int i = 0; i < windows.size() && i < kMaxWindowItems; ++i) {
     QMdiSubWindow* window = windows[i];
     const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
-    QAction* item = AddAction(FWindowMenu, "", number + QLatin1Char(' ') + window->windowTitle(), [this, window] { BringToFront(window); });
+    QAction* item = AddAction(FWindowMenu, "", number + QLatin1Char(' ') + window->windowTitle(),
+                              [this, window] { BringToFront(window); });
     item->setCheckable(true);
     item->setChecked(window == FMdiArea->activeSubWindow());
   }

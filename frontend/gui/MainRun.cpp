@@ -101,9 +101,11 @@ void TMainForm::RunEngine(const QString& dataFile) {
     reason = library.LoadError().isEmpty() ? QString::fromLocal8Bit(error.what()) : library.LoadError();
   }
   // The loader begins its reason with the file name, which the message gives on its own line.
-  reason.remove(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(FEngineLibraryFile) + QStringLiteral(":\\s*")));
+  reason.remove(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(FEngineLibraryFile) +
+                                   QStringLiteral(":\\s*")));
   if (entry == nullptr) {
-    ShowMessage(this, MessageKind::Information, RunText::kInitializeFailed + QLatin1Char('\r') + FEngineLibraryFile + QLatin1Char('\r') + reason);
+    ShowMessage(this, MessageKind::Information,
+                RunText::kInitializeFailed + QLatin1Char('\r') + FEngineLibraryFile + QLatin1Char('\r') + reason);
     return;
   }
 

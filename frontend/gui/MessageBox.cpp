@@ -42,12 +42,9 @@ MessageAnswer AskQuestion(QWidget* parent, const QString& text, QuestionButtons 
   QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
   if (buttons == QuestionButtons::YesNoCancel) choice |= QMessageBox::Cancel;
   switch (QMessageBox::question(parent, QString::fromLatin1(kApplicationTitle), Shown(text), choice)) {
-    case QMessageBox::Yes:
-      return MessageAnswer::Yes;
-    case QMessageBox::No:
-      return MessageAnswer::No;
-    default:
-      return MessageAnswer::Cancel;
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    default: return MessageAnswer::Cancel;
   }
 }
 

@@ -50,8 +50,7 @@ TDlgOptions::TDlgOptions(TProjectHost& host, QWidget* parent) : TDataDialog(host
 }
 
 void TDlgOptions::BrowseClick() {
-  const QString chosen = QFileDialog::getOpenFileName(this, tr("Text Editor"), EdtWord->text(),
-                                                      tr("Programs (*)"));
+  const QString chosen = QFileDialog::getOpenFileName(this, tr("Text Editor"), EdtWord->text(), tr("Programs (*)"));
   if (chosen.isEmpty()) return;
   if (!QFileInfo(chosen).isExecutable()) return;
   EdtWord->setText(chosen);

@@ -10,11 +10,13 @@
 namespace velto::frontend {
 
 bool WritePicture(const QString& fileName, const QSize& size, const QString& title, int svgPixelsPerInch,
-                  const std::function<void(QPainter&)>& draw, const std::function<QImage(QImage)>& finish, QString* error) {
+                  const std::function<void(QPainter&)>& draw, const std::function<QImage(QImage)>& finish,
+                  QString* error) {
   QSaveFile file(fileName);
   auto fail = [&](const QString& reason) {
     if (error != nullptr) {
-      *error = QCoreApplication::translate("Picture", "The picture %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason);
+      *error = QCoreApplication::translate("Picture", "The picture %1 could not be written: %2")
+                   .arg(QDir::toNativeSeparators(fileName), reason);
     }
     return false;
   };
@@ -31,7 +33,8 @@ bool WritePicture(const QString& fileName, const QSize& size, const QString& tit
     draw(painter);
   } else {
     QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return fail(QCoreApplication::translate("Picture", "There is not enough memory to complete this task."));
+    if (image.isNull())
+      return fail(QCoreApplication::translate("Picture", "There is not enough memory to complete this task."));
     {
       QPainter painter(&image);
       draw(painter);

@@ -14,6 +14,7 @@ namespace velto::frontend {
 // (resolution, colours) before it is encoded. The file is replaced only when complete. Returns
 // false with the reason, naming the file, in `error` when it cannot be written.
 bool WritePicture(const QString& fileName, const QSize& size, const QString& title, int svgPixelsPerInch,
-                  const std::function<void(QPainter&)>& draw, const std::function<QImage(QImage)>& finish, QString* error);
+                  const std::function<void(QPainter&)>& draw, const std::function<QImage(QImage)>& finish,
+                  QString* error);
 
 }  // namespace velto::frontend

@@ -113,7 +113,8 @@ void TDlgSideView::SaveClick() {
   QString fileName = QFileDialog::getSaveFileName(this, tr("Save Picture"), QStringLiteral("Soil-Pile Profile.png"),
                                                   tr("PNG image (*.png);;SVG drawing (*.svg)"), &filter);
   if (fileName.isEmpty()) return;
-  if (QFileInfo(fileName).suffix().isEmpty()) fileName += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+  if (QFileInfo(fileName).suffix().isEmpty())
+    fileName += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
   QString error;
   if (!SaveImage(fileName, FCanvas->size(), &error)) ShowMessage(this, MessageKind::Warning, error);
 }

@@ -81,7 +81,9 @@ void TPlotCanvas::paintEvent(QPaintEvent*) {
   FForm.PaintWindow(painter, size());
   if (!FBandActive) return;
   const TPixelRect& plot = FForm.PlotRect();
-  auto inside = [&](QPoint p) { return QPoint(std::clamp(p.x(), plot.Left, plot.Right), std::clamp(p.y(), plot.Top, plot.Bottom)); };
+  auto inside = [&](QPoint p) {
+    return QPoint(std::clamp(p.x(), plot.Left, plot.Right), std::clamp(p.y(), plot.Top, plot.Bottom));
+  };
   painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
   painter.drawRect(QRect(inside(FBandStart), inside(FBandEnd)).normalized());
@@ -129,7 +131,8 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), FGra
 
   FCanvas = new TPlotCanvas(*this);
   FLegend = new TPlotLegend(FCanvas);
-  connect(FLegend, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { ToggleCurve(ListedCurve(FLegend->row(item))); });
+  connect(FLegend, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { ToggleCurve(ListedCurve(FLegend->row(item))); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -139,7 +142,8 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), FGra
   FPlotMenu = menuBar->addMenu(tr("&Plot"));
   BuildMenu();
 
-  FPageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+  FPageLayout =
+      QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
   RebuildLegend();
   FLegendAtOpening = graph.LineCount() > 0 && graph.ShowLegend;
   FLegend->setVisible(FLegendAtOpening);
@@ -156,8 +160,12 @@ void TPlotForm::BuildMenu() {
 
   QMenu* markers = FPlotMenu->addMenu(tr("Show &Markers"));
   auto* markerGroup = new QActionGroup(markers);
-  const std::pair<const char*, int> markerItems[] = {{"&Never", 0},           {"Every &Increment", 1},  {"Every &2 Increments", 2},
-                                                     {"Every &3 Incrments", 3}, {"Every &5 Increments", 5}, {"Every &10 Incements", 10}};
+  const std::pair<const char*, int> markerItems[] = {{"&Never", 0},
+                                                     {"Every &Increment", 1},
+                                                     {"Every &2 Increments", 2},
+                                                     {"Every &3 Incrments", 3},
+                                                     {"Every &5 Increments", 5},
+                                                     {"Every &10 Incements", 10}};
   for (const auto& [text, value] : markerItems) {
     QAction* action = markers->addAction(QString::fromLatin1(text), this, [this, value = value] { SetMarkers(value); });
     action->setCheckable(true);
@@ -165,12 +173,15 @@ void TPlotForm::BuildMenu() {
     FMarkerActions.emplace_back(action, value);
   }
   FFontMenu = FPlotMenu->addMenu(tr("&Font Size"));
-  const std::pair<const char*, int> fontItems[] = {{"&Default", 10},       {"1.5 * Default", 15}, {"2 * Default", 20},
+  const std::pair<const char*, int> fontItems[] = {{"&Default", 10},      {"1.5 * Default", 15}, {"2 * Default", 20},
                                                    {"2.5 * Default", 25}, {"3 * Default", 30},   {"4 * Default", 40}};
-  for (const auto& [text, value] : fontItems) FFontMenu->addAction(QString::fromLatin1(text), this, [this, value = value] { SetFontSize(value); });
+  for (const auto& [text, value] : fontItems)
+    FFontMenu->addAction(QString::fromLatin1(text), this, [this, value = value] { SetFontSize(value); });
   FWidthMenu = FPlotMenu->addMenu(tr("&Line Width"));
-  const std::pair<const char*, int> widthItems[] = {{"&Default", 1}, {"2 * Default", 2}, {"4 * Default", 4}, {"6 * Default", 6}, {"10 * Default", 10}};
-  for (const auto& [text, value] : widthItems) FWidthMenu->addAction(QString::fromLatin1(text), this, [this, value = value] { SetLineWidth(value); });
+  const std::pair<const char*, int> widthItems[] = {
+      {"&Default", 1}, {"2 * Default", 2}, {"4 * Default", 4}, {"6 * Default", 6}, {"10 * Default", 10}};
+  for (const auto& [text, value] : widthItems)
+    FWidthMenu->addAction(QString::fromLatin1(text), this, [this, value = value] { SetLineWidth(value); });
 
   FPlotMenu->addAction(tr("&Graph Title"), this, [this] {
     TfrmGraphCaption dialog(FGraph.Title, FGraph.TitleOnTop, this);
@@ -230,10 +241,12 @@ void TPlotForm::ResizeLegend() {
   FGraph.LegendFont = FLegend->font().pointSize() > 0 ? FLegend->font().pointSize() : FGraph.LegendFont;
   const QFontMetrics metrics(FLegend->font());
   // The height the list gives its rows, once it has one.
-  const int itemHeight = FLegend->count() > 0 && FLegend->sizeHintForRow(0) > 0 ? FLegend->sizeHintForRow(0) : metrics.height() + 2;
+  const int itemHeight =
+      FLegend->count() > 0 && FLegend->sizeHintForRow(0) > 0 ? FLegend->sizeHintForRow(0) : metrics.height() + 2;
   int width = 0;
   for (int row = 0; row < FLegend->count(); ++row) {
-    width = std::max(width, metrics.horizontalAdvance(FLegend->item(row)->text().remove(QStringLiteral(" *")) + QStringLiteral(" *")) +
+    width = std::max(width, metrics.horizontalAdvance(FLegend->item(row)->text().remove(QStringLiteral(" *")) +
+                                                      QStringLiteral(" *")) +
                                 kScreenPixelsPerInch / 4);
   }
   FLegend->setFixedSize(std::max(width, 40), FLegend->count() * itemHeight + 3 + 2 * FLegend->frameWidth());
@@ -255,7 +268,8 @@ void TPlotForm::Redraw() {
                        kScreenPixelsPerInch, FGraph, PlotSurface::Window);
   // Until the user drags it, the legend follows the bottom right corner of the plot area, so it
   // neither covers the soil-layer strip nor floats mid-window after the window grows.
-  if (!FLegend->Moved()) FLegend->move(FLayout.Plot.Right - FLegend->width() - 2, FLayout.Plot.Bottom - FLegend->height() - 2);
+  if (!FLegend->Moved())
+    FLegend->move(FLayout.Plot.Right - FLegend->width() - 2, FLayout.Plot.Bottom - FLegend->height() - 2);
   KeepLegendInside();
   FCanvas->update();
 }
@@ -290,7 +304,8 @@ void TPlotForm::ZoomOutAt(QPoint pixel) {
 
 void TPlotForm::ShowCoordinates(QPoint pixel) {
   const QPointF at = PixelToData(FViewRange, FLayout.Plot, FGraph.XOnTop, pixel);
-  setWindowTitle(FGraph.Caption + QStringLiteral(" X: ") + FormatGeneral(at.x(), 5) + QStringLiteral(" Y: ") + FormatGeneral(at.y(), 5));
+  setWindowTitle(FGraph.Caption + QStringLiteral(" X: ") + FormatGeneral(at.x(), 5) + QStringLiteral(" Y: ") +
+                 FormatGeneral(at.y(), 5));
 }
 
 void TPlotForm::ToggleCurve(int curve) {
@@ -311,7 +326,8 @@ void TPlotForm::SetLineNames(const QStringList& names) {
 }
 
 void TPlotForm::SetListed(const std::vector<bool>& listed) {
-  for (int c = 0; c < FGraph.LineCount() && c < static_cast<int>(listed.size()); ++c) FGraph.Curve(c).Listed = listed[static_cast<std::size_t>(c)];
+  for (int c = 0; c < FGraph.LineCount() && c < static_cast<int>(listed.size()); ++c)
+    FGraph.Curve(c).Listed = listed[static_cast<std::size_t>(c)];
   RebuildLegend();
   KeepLegendInside();
   Redraw();
@@ -365,8 +381,10 @@ void TPlotForm::PrintTo(QPrinter& printer) {
   DrawGraph(painter, FGraph, drawing);
 }
 
-bool TPlotForm::SaveImage(const QString& fileName, double widthInches, double heightInches, int pixelsPerInch, int colors, QString* error) {
-  const QSize size(static_cast<int>(std::lround(pixelsPerInch * widthInches)), static_cast<int>(std::lround(pixelsPerInch * heightInches)));
+bool TPlotForm::SaveImage(const QString& fileName, double widthInches, double heightInches, int pixelsPerInch,
+                          int colors, QString* error) {
+  const QSize size(static_cast<int>(std::lround(pixelsPerInch * widthInches)),
+                   static_cast<int>(std::lround(pixelsPerInch * heightInches)));
   TPlotDrawing drawing;
   drawing.Page = PageOf(size);
   drawing.Surface = PlotSurface::Bitmap;
@@ -374,7 +392,8 @@ bool TPlotForm::SaveImage(const QString& fileName, double widthInches, double he
   drawing.LegendBox = FLegend->isVisible();
   drawing.LegendFraction = LegendFraction();
   return WritePicture(
-      fileName, size, FGraph.Caption, kScreenPixelsPerInch, [&](QPainter& painter) { DrawGraph(painter, FGraph, drawing); },
+      fileName, size, FGraph.Caption, kScreenPixelsPerInch,
+      [&](QPainter& painter) { DrawGraph(painter, FGraph, drawing); },
       [&](QImage image) {
         image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsPerInch / 0.0254)));
         image.setDotsPerMeterY(image.dotsPerMeterX());
@@ -401,13 +420,15 @@ void TPlotForm::PageSetupClick() {
 
 void TPlotForm::SaveClick() {
   QString filter = tr("Bitmap (*.bmp)");
-  const QString fileName = QFileDialog::getSaveFileName(this, tr("Save Graph"), FGraph.Caption + QStringLiteral(".bmp"),
-                                                        tr("Bitmap (*.bmp);;PNG image (*.png);;SVG drawing (*.svg)"), &filter);
+  const QString fileName =
+      QFileDialog::getSaveFileName(this, tr("Save Graph"), FGraph.Caption + QStringLiteral(".bmp"),
+                                   tr("Bitmap (*.bmp);;PNG image (*.png);;SVG drawing (*.svg)"), &filter);
   if (fileName.isEmpty()) return;
   TdlgFormat attributes(this);
   if (attributes.exec() != QDialog::Accepted) return;
   QString error;
-  if (!SaveImage(fileName, attributes.WidthInches(), attributes.HeightInches(), attributes.PixelsPerInch(), attributes.Colors(), &error)) {
+  if (!SaveImage(fileName, attributes.WidthInches(), attributes.HeightInches(), attributes.PixelsPerInch(),
+                 attributes.Colors(), &error)) {
     ShowMessage(this, MessageKind::Warning, error);
   }
 }

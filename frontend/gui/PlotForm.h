@@ -106,7 +106,8 @@ class TPlotForm : public QWidget {
   // Saves the graph as a BMP, PNG or SVG image (by the extension) of `widthInches` x
   // `heightInches` at `pixelsPerInch`; `colors` is the Save Attributes colour choice. Returns
   // false with `error` naming the file when it cannot be written.
-  bool SaveImage(const QString& fileName, double widthInches, double heightInches, int pixelsPerInch, int colors, QString* error);
+  bool SaveImage(const QString& fileName, double widthInches, double heightInches, int pixelsPerInch, int colors,
+                 QString* error);
 
   // Paints the window surface into `painter` (used by the canvas).
   void PaintWindow(QPainter& painter, const QSize& size);

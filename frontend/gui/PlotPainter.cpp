@@ -30,21 +30,16 @@ QBrush LayerBrush(int code) {
       // Sand: scattered dots.
       QImage tile(8, 8, QImage::Format_RGB32);
       tile.fill(QColor(255, 248, 220));
-      for (const auto& [x, y] : {std::pair{1, 1}, {5, 2}, {3, 5}, {7, 6}, {0, 4}}) tile.setPixel(x, y, qRgb(150, 110, 40));
+      for (const auto& [x, y] : {std::pair{1, 1}, {5, 2}, {3, 5}, {7, 6}, {0, 4}})
+        tile.setPixel(x, y, qRgb(150, 110, 40));
       return QBrush(tile);
     }
-    case 2:
-      return QBrush(Qt::black, Qt::BDiagPattern);
-    case 3:
-      return QBrush(Qt::black, Qt::CrossPattern);
-    case 4:
-      return QBrush(Qt::black, Qt::DiagCrossPattern);
-    case 5:
-      return QBrush(Qt::black, Qt::HorPattern);
-    case 6:
-      return QBrush(Qt::black, Qt::VerPattern);
-    default:
-      return Qt::NoBrush;
+    case 2: return QBrush(Qt::black, Qt::BDiagPattern);
+    case 3: return QBrush(Qt::black, Qt::CrossPattern);
+    case 4: return QBrush(Qt::black, Qt::DiagCrossPattern);
+    case 5: return QBrush(Qt::black, Qt::HorPattern);
+    case 6: return QBrush(Qt::black, Qt::VerPattern);
+    default: return Qt::NoBrush;
   }
 }
 
@@ -60,16 +55,18 @@ void DrawTitles(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& 
   painter.setPen(Qt::black);
   if (graph.XOnTop) {
     const double top = page.Top + (titleAbove ? (print ? d.PixelsPerInchY / 4 : F / 8 + F) : 0);
-    painter.drawText(QRectF(pageRect.left(), top, pageRect.width(), F * 1.3), Qt::AlignHCenter | Qt::AlignTop, graph.XAxisTitle());
+    painter.drawText(QRectF(pageRect.left(), top, pageRect.width(), F * 1.3), Qt::AlignHCenter | Qt::AlignTop,
+                     graph.XAxisTitle());
   } else {
     const double bottom = page.Bottom - (titleBelow ? (print ? d.PixelsPerInchY / 2 : F / 8 + F) : 0);
-    painter.drawText(QRectF(pageRect.left(), bottom - F * 1.3, pageRect.width(), F * 1.3), Qt::AlignHCenter | Qt::AlignBottom,
-                     graph.XAxisTitle());
+    painter.drawText(QRectF(pageRect.left(), bottom - F * 1.3, pageRect.width(), F * 1.3),
+                     Qt::AlignHCenter | Qt::AlignBottom, graph.XAxisTitle());
   }
   painter.save();
   painter.translate(page.Left, page.Top + page.Height() / 2.0);
   painter.rotate(-90);
-  painter.drawText(QRectF(-page.Height() / 2.0, 0, page.Height(), F * 1.3), Qt::AlignHCenter | Qt::AlignTop, graph.YAxisTitle());
+  painter.drawText(QRectF(-page.Height() / 2.0, 0, page.Height(), F * 1.3), Qt::AlignHCenter | Qt::AlignTop,
+                   graph.YAxisTitle());
   painter.restore();
   if (!graph.Title.isEmpty()) {
     const Qt::Alignment vertical = graph.TitleOnTop ? Qt::AlignTop : Qt::AlignBottom;
@@ -139,7 +136,8 @@ void DrawGrid(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d,
 }
 
 void DrawMarker(QPainter& painter, int curveIndex, QPointF centre, const TPlotDrawing& d) {
-  const std::vector<QPointF> vertices = MarkerVertices(MarkerKind(curveIndex), centre, d.PixelsPerInchX, d.PixelsPerInchY);
+  const std::vector<QPointF> vertices =
+      MarkerVertices(MarkerKind(curveIndex), centre, d.PixelsPerInchX, d.PixelsPerInchY);
   painter.drawPolygon(vertices.data(), static_cast<int>(vertices.size()));
 }
 
@@ -184,7 +182,8 @@ void DrawLegendBox(QPainter& painter, const TGraphPlot& graph, const TPlotDrawin
   painter.setFont(GraphFont(F));
   const QFontMetricsF metrics(painter.font());
   double widest = 0;
-  for (const Entry& e : entries) widest = std::max(widest, metrics.horizontalAdvance(graph.Curve(e.curve).DisplayName()));
+  for (const Entry& e : entries)
+    widest = std::max(widest, metrics.horizontalAdvance(graph.Curve(e.curve).DisplayName()));
   const int px = d.PixelsPerInchX;
   const int py = d.PixelsPerInchY;
   const double rowHeight = F + py / 32.0;
@@ -205,8 +204,10 @@ void DrawLegendBox(QPainter& painter, const TGraphPlot& graph, const TPlotDrawin
     const QColor color = CurveColor(entries[i].position);
     QPen pen(color, static_cast<int>(std::lround(px / 300.0)) + 1);
     painter.setPen(pen);
-    if (graph.Markers > 0) DrawMarker(painter, entries[i].curve, QPointF(left + px / 16.0, middle), d);
-    else painter.drawLine(QPointF(left + px / 32.0, middle), QPointF(left + 3 * px / 32.0, middle));
+    if (graph.Markers > 0)
+      DrawMarker(painter, entries[i].curve, QPointF(left + px / 16.0, middle), d);
+    else
+      painter.drawLine(QPointF(left + px / 32.0, middle), QPointF(left + 3 * px / 32.0, middle));
     painter.drawText(QRectF(left + px / 8.0, middle - F / 2.0 - 2, width, F + 4), Qt::AlignLeft | Qt::AlignVCenter,
                      graph.Curve(entries[i].curve).DisplayName());
   }
@@ -223,7 +224,8 @@ void DrawLayers(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& 
   for (int layer = 0; layer < graph.LayerCount(); ++layer) {
     const TLine& line = graph.LayerLine(layer);
     if (line.Points.empty()) continue;
-    const double bottom = std::min(double(plot.Bottom), DataToPixel(d.View, plot, true, d.View.XMin, line.Points[0].Y).y());
+    const double bottom =
+        std::min(double(plot.Bottom), DataToPixel(d.View, plot, true, d.View.XMin, line.Points[0].Y).y());
     if (bottom <= top) continue;
     const QRectF rect(QPointF(strip.Left, top), QPointF(strip.Right, bottom));
     painter.setPen(outline);
@@ -258,7 +260,9 @@ QFont GraphFont(int pixelHeight, bool bold) {
   return font;
 }
 
-int GraphTextHeight(const TGraphPlot& graph, int pixelsPerInchY) { return graph.SizeFont * 14 * pixelsPerInchY / (10 * 96); }
+int GraphTextHeight(const TGraphPlot& graph, int pixelsPerInchY) {
+  return graph.SizeFont * 14 * pixelsPerInchY / (10 * 96);
+}
 
 TPlotLayout DrawGraph(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d) {
   const int F = GraphTextHeight(graph, d.PixelsPerInchY);

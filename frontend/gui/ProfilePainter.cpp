@@ -82,7 +82,8 @@ TProfileDrawing WindowDrawing(const QSize& size) {
   drawing.Page = QRect(QPoint(0, 0), size);
   drawing.TextHeight = kWindowTextHeight;
   // Room above for the head label and below for the tip, a little at the sides.
-  drawing.Area = drawing.Page.adjusted(kWindowTextHeight, 2 * kWindowTextHeight, -kWindowTextHeight, -2 * kWindowTextHeight);
+  drawing.Area =
+      drawing.Page.adjusted(kWindowTextHeight, 2 * kWindowTextHeight, -kWindowTextHeight, -2 * kWindowTextHeight);
   drawing.LabelX = drawing.Area.left() + kWindowTextHeight / 2;
   return drawing;
 }
@@ -90,7 +91,8 @@ TProfileDrawing WindowDrawing(const QSize& size) {
 TProfileDrawing PageDrawing(const QRect& page, int pixelsPerInchY) {
   TProfileDrawing drawing;
   drawing.Page = page;
-  drawing.Area = QRect(page.left() + page.width() / 10, page.top() + page.height() / 10, page.width() * 8 / 10, page.height() * 8 / 10);
+  drawing.Area = QRect(page.left() + page.width() / 10, page.top() + page.height() / 10, page.width() * 8 / 10,
+                       page.height() * 8 / 10);
   drawing.LabelX = page.left() + page.width() * 15 / 100;
   drawing.TextHeight = kWindowTextHeight * pixelsPerInchY / kWindowPixelsPerInch;
   return drawing;
@@ -116,7 +118,8 @@ std::optional<TWorldWindow> DrawSoilPileProfile(QPainter& painter, const TSoilPi
   painter.setFont(LabelFont(text));
 
   for (const TProfileLayer& layer : profile.Layers) {
-    const QRect band = QRect(QPoint(area.left(), pixelY(layer.Top)), QPoint(area.right(), pixelY(layer.Bottom))).intersected(area);
+    const QRect band =
+        QRect(QPoint(area.left(), pixelY(layer.Top)), QPoint(area.right(), pixelY(layer.Bottom))).intersected(area);
     if (band.height() > 0) HatchLayer(painter, band, layer.SoilType, std::max(4, text * 2 / 3));
     painter.setPen(QPen(Qt::black, lineWidth));
     painter.drawLine(area.left(), pixelY(layer.Bottom), area.right(), pixelY(layer.Bottom));
@@ -145,7 +148,8 @@ std::optional<TWorldWindow> DrawSoilPileProfile(QPainter& painter, const TSoilPi
     const int markX = labelX - half * 2;
     painter.setPen(QPen(QColor(0, 90, 200), lineWidth));
     painter.setBrush(QColor(120, 180, 255));
-    painter.drawPolygon(QPolygon({QPoint(markX - half, water - half * 2), QPoint(markX + half, water - half * 2), QPoint(markX, water)}));
+    painter.drawPolygon(QPolygon(
+        {QPoint(markX - half, water - half * 2), QPoint(markX + half, water - half * 2), QPoint(markX, water)}));
     painter.setPen(QColor(0, 60, 150));
     DrawLabel(painter, QPoint(labelX, water - text - text / 4 - lineWidth), label);
   }
@@ -165,8 +169,10 @@ std::optional<TWorldWindow> DrawSoilPileProfile(QPainter& painter, const TSoilPi
   // Head and tip depths beside the pile.
   painter.setPen(Qt::black);
   const int besidePile = ProfilePixel(drawing, view, profile.PileWidth / 2.0, 0.0).x() + text / 2;
-  DrawLabel(painter, QPoint(besidePile, pixelY(profile.HeadDepth) - text - 2), QStringLiteral("head= %1").arg(FormatGeneral(profile.HeadDepth, 15)));
-  DrawLabel(painter, QPoint(besidePile, pixelY(profile.TipDepth) + 2), QStringLiteral("tip= %1").arg(FormatGeneral(profile.TipDepth, 15)));
+  DrawLabel(painter, QPoint(besidePile, pixelY(profile.HeadDepth) - text - 2),
+            QStringLiteral("head= %1").arg(FormatGeneral(profile.HeadDepth, 15)));
+  DrawLabel(painter, QPoint(besidePile, pixelY(profile.TipDepth) + 2),
+            QStringLiteral("tip= %1").arg(FormatGeneral(profile.TipDepth, 15)));
   painter.restore();
   return view;
 }

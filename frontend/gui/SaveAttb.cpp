@@ -15,23 +15,19 @@ namespace velto::frontend {
 QImage ReduceColors(const QImage& image, int colors) {
   const Qt::ImageConversionFlags flags = Qt::ThresholdDither | Qt::AvoidDither;
   switch (colors) {
-    case BlackAndWhite:
-      return image.convertToFormat(QImage::Format_Mono, flags);
-    case Colors256:
-      return image.convertToFormat(QImage::Format_Indexed8, flags);
-    case HighColor16:
-      return image.convertToFormat(QImage::Format_RGB16, flags);
+    case BlackAndWhite: return image.convertToFormat(QImage::Format_Mono, flags);
+    case Colors256: return image.convertToFormat(QImage::Format_Indexed8, flags);
+    case HighColor16: return image.convertToFormat(QImage::Format_RGB16, flags);
     case Colors16: {
       // The sixteen standard colours; every colour of the curve palette is one of them, so the
       // curves keep their colours exactly.
-      const QList<QRgb> table = {qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-                                 qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
-                                 qRgb(192, 192, 192), qRgb(255, 0, 0), qRgb(0, 255, 0),   qRgb(255, 255, 0),
-                                 qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+      const QList<QRgb> table = {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+                                 qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
+                                 qRgb(192, 192, 192), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+                                 qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
       return image.convertToFormat(QImage::Format_Indexed8, table, flags);
     }
-    default:
-      return image.convertToFormat(QImage::Format_RGB888);
+    default: return image.convertToFormat(QImage::Format_RGB888);
   }
 }
 

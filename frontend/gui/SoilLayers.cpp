@@ -114,11 +114,17 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
 
 int TDlgSoilLayers::LayerCount() const { return LayerGrid->rowCount(); }
 
-TDataEdit* TDlgSoilLayers::Field(int row, int column) const { return qobject_cast<TDataEdit*>(LayerGrid->cellWidget(row, column)); }
+TDataEdit* TDlgSoilLayers::Field(int row, int column) const {
+  return qobject_cast<TDataEdit*>(LayerGrid->cellWidget(row, column));
+}
 
-QComboBox* TDlgSoilLayers::SoilType(int row) const { return qobject_cast<QComboBox*>(LayerGrid->cellWidget(row, ColType)); }
+QComboBox* TDlgSoilLayers::SoilType(int row) const {
+  return qobject_cast<QComboBox*>(LayerGrid->cellWidget(row, ColType));
+}
 
-QPushButton* TDlgSoilLayers::EditLayer(int row) const { return qobject_cast<QPushButton*>(LayerGrid->cellWidget(row, ColLayer)); }
+QPushButton* TDlgSoilLayers::EditLayer(int row) const {
+  return qobject_cast<QPushButton*>(LayerGrid->cellWidget(row, ColLayer));
+}
 
 void TDlgSoilLayers::SetCurrentRow(int row) { FCurrentRow = std::clamp(row, 0, std::max(0, LayerCount() - 1)); }
 
@@ -137,11 +143,12 @@ void TDlgSoilLayers::ReadProject() {
   double scale = 1.0;
   for (int column = 0; column < headings.size(); ++column) {
     int widest = 0;
-    for (const QString& line : headings[column].split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : headings[column].split(QLatin1Char('\n')))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
     scale = std::max(scale, double(widest + margins) / kColumnWidths[static_cast<std::size_t>(column)]);
   }
-  LayerGrid->setMinimumWidth(static_cast<int>(kDesignWidth * scale) + LayerGrid->verticalScrollBar()->sizeHint().width() +
-                             2 * LayerGrid->frameWidth());
+  LayerGrid->setMinimumWidth(static_cast<int>(kDesignWidth * scale) +
+                             LayerGrid->verticalScrollBar()->sizeHint().width() + 2 * LayerGrid->frameWidth());
   BuildRows();
 }
 

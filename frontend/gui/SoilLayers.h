@@ -16,7 +16,8 @@ class TDataEdit;
 // Texts of the soil-layers dialog.
 namespace SoilLayersMessages {
 inline constexpr const char* ConfirmDeletion = "Do you want to delete soil layer in row ";
-inline constexpr const char* TipFactorNotPositive = "Reduction/Resistance Factor on End Bearing for layer %1 should be greater than zero.\rPlease check";
+inline constexpr const char* TipFactorNotPositive =
+    "Reduction/Resistance Factor on End Bearing for layer %1 should be greater than zero.\rPlease check";
 }  // namespace SoilLayersMessages
 
 // "Soill Layers": the soil profile as one row per layer (soil type, depth at bottom, limits on side
@@ -27,7 +28,15 @@ class TDlgSoilLayers : public TDataDialog {
 
  public:
   // Grid columns.
-  enum : int { ColLayer = 0, ColType = 1, ColBottom = 2, ColMaxSide = 3, ColMaxTip = 4, ColSideFactor = 5, ColTipFactor = 6 };
+  enum : int {
+    ColLayer = 0,
+    ColType = 1,
+    ColBottom = 2,
+    ColMaxSide = 3,
+    ColMaxTip = 4,
+    ColSideFactor = 5,
+    ColTipFactor = 6
+  };
   static constexpr int kMaxLayers = 40;
 
   explicit TDlgSoilLayers(TProjectHost& host, QWidget* parent = nullptr);

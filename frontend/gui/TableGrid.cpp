@@ -113,7 +113,8 @@ class TTableGridDelegate : public QStyledItemDelegate {
       const bool clicked = event->type() == QEvent::MouseButtonRelease &&
                            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                            option.rect.contains(static_cast<QMouseEvent*>(event)->position().toPoint());
-      const bool spacePressed = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+      const bool spacePressed =
+          event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
       if (clicked || spacePressed) {
         emit FGrid->SubTableClicked(index.row(), index.column());
         return true;
@@ -164,7 +165,9 @@ class TTableGridDelegate : public QStyledItemDelegate {
 };
 
 TTableGrid::TTableGrid(TGridTable& table, QWidget* parent)
-    : QTableView(parent), FModel(new TGridTableModel(table, this)), FDelegate(new TTableGridDelegate(this)),
+    : QTableView(parent),
+      FModel(new TGridTableModel(table, this)),
+      FDelegate(new TTableGridDelegate(this)),
       FTopLeft(new QLabel(this)) {
   setModel(FModel);
   setItemDelegate(FDelegate);
@@ -226,7 +229,8 @@ void TTableGrid::FitColumns() {
              headingLines * labelMetrics.lineSpacing()) {
     topLeftWidth += 4;
   }
-  verticalHeader()->setMinimumWidth(std::max(topLeftWidth, metrics.horizontalAdvance(QStringLiteral("000"))) + twoBlanks);
+  verticalHeader()->setMinimumWidth(std::max(topLeftWidth, metrics.horizontalAdvance(QStringLiteral("000"))) +
+                                    twoBlanks);
 }
 
 QSize TTableGrid::SizeForRows(int rows) const {
@@ -273,7 +277,8 @@ void TTableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     ShowMessage(this, MessageKind::Information, message);
     return;
   }
-  QTableView::closeEditor(editor, hint == QAbstractItemDelegate::SubmitModelCache ? QAbstractItemDelegate::NoHint : hint);
+  QTableView::closeEditor(editor,
+                          hint == QAbstractItemDelegate::SubmitModelCache ? QAbstractItemDelegate::NoHint : hint);
   if (enterPressed) MoveToNextCell();
 }
 

@@ -39,12 +39,15 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   auto* settlementLayout = new QVBoxLayout(settlement);
   auto* methodBox = new QGroupBox(tr("Method for Unit Load Transfers (and shape of Load-Transfer Curves)"), settlement);
   auto* methodLayout = new QVBoxLayout(methodBox);
-  const QStringList transferCaptions{
-      tr("&FHWA (Federal Highway Administration) (*)"), tr("USACE (U.S. Army &Corps of Engineers) (*)"),
-      tr("Revised &Lambda (*)"), tr("&API RP 2A (American Petroleum Institute) (**)"),
-      tr("Load-transfer Units specified by &User (*)"), tr("&NGI (Norwegian Geotechnical Institute) (**)"),
-      tr("&ICP/MTD (Imperial College of London) (**)"), tr("Fugro (Offshore Driven Piles in Sand) (**)"),
-      tr("UWA (University of Western Australia) (**)")};
+  const QStringList transferCaptions{tr("&FHWA (Federal Highway Administration) (*)"),
+                                     tr("USACE (U.S. Army &Corps of Engineers) (*)"),
+                                     tr("Revised &Lambda (*)"),
+                                     tr("&API RP 2A (American Petroleum Institute) (**)"),
+                                     tr("Load-transfer Units specified by &User (*)"),
+                                     tr("&NGI (Norwegian Geotechnical Institute) (**)"),
+                                     tr("&ICP/MTD (Imperial College of London) (**)"),
+                                     tr("Fugro (Offshore Driven Piles in Sand) (**)"),
+                                     tr("UWA (University of Western Australia) (**)")};
   auto* transferGroup = new QButtonGroup(methodBox);
   for (int code = 1; code <= 9; ++code) {
     LoadTransfer[code] = new QRadioButton(transferCaptions[code - 1], methodBox);
@@ -75,11 +78,15 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   auto* capacityBox = new QGroupBox(tr("Computation Methods for Pile Capacity"), capacity);
   auto* boxLayout = new QGridLayout(capacityBox);
   boxLayout->addWidget(new QLabel(tr("Select one or more method(s)"), capacityBox), 0, 0, 1, 2);
-  const QStringList capacityCaptions{
-      tr("&FHWA (Federal Highway Administration) "), tr("USACE (U.S. Army &Corps of Engineers) "), tr("Revised Lambda "),
-      tr("&API RP 2A (American Petroleum Institute) "), tr("Load-transfer Units specified by &User"),
-      tr("&NGI (Norwegian Geotechnical Institute) "), tr("&ICP/MTD (Imperial College of London) "),
-      tr("Fugro (Offshore Driven Piles in Sand) "), tr("UWA (University of Western Australia) ")};
+  const QStringList capacityCaptions{tr("&FHWA (Federal Highway Administration) "),
+                                     tr("USACE (U.S. Army &Corps of Engineers) "),
+                                     tr("Revised Lambda "),
+                                     tr("&API RP 2A (American Petroleum Institute) "),
+                                     tr("Load-transfer Units specified by &User"),
+                                     tr("&NGI (Norwegian Geotechnical Institute) "),
+                                     tr("&ICP/MTD (Imperial College of London) "),
+                                     tr("Fugro (Offshore Driven Piles in Sand) "),
+                                     tr("UWA (University of Western Australia) ")};
   for (int code = 1; code <= 9; ++code) {
     Capacity[code] = new QCheckBox(capacityCaptions[code - 1], capacityBox);
     LS[code] = new QLabel(QStringLiteral("LS"), capacityBox);
@@ -98,14 +105,16 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   FCriticalBox = new QGroupBox(tr("Critical Depth Method for Sand"), capacity);
   auto* criticalLayout = new QGridLayout(FCriticalBox);
   CriticalDepth = new QButtonGroup(FCriticalBox);
-  const QStringList criticalCaptions{tr("Original Recommendations "), tr("At Effective Stress Reaching 3,500 psf (185 kPa)"),
+  const QStringList criticalCaptions{tr("Original Recommendations "),
+                                     tr("At Effective Stress Reaching 3,500 psf (185 kPa)"),
                                      tr("At User-Specified Critical Depth")};
   for (int i = 0; i < 3; ++i) {
     auto* button = new QRadioButton(criticalCaptions[i], FCriticalBox);
     CriticalDepth->addButton(button, i);
     criticalLayout->addWidget(button, i == 0 ? 0 : i + 1, 0, 1, 2);
   }
-  criticalLayout->addWidget(new QLabel(tr("     (10 to 20 Pile Diameter based on the Density)"), FCriticalBox), 1, 0, 1, 2);
+  criticalLayout->addWidget(new QLabel(tr("     (10 to 20 Pile Diameter based on the Density)"), FCriticalBox), 1, 0, 1,
+                            2);
   auto* criticalUnit = new QLabel(FCriticalBox);
   CriticalDepthEdit = new TDataEdit(FCriticalBox);
   CriticalDepthEdit->SetUnitsString(QStringLiteral("L2"));

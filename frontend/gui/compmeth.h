@@ -31,7 +31,7 @@ class TfrmWaterDepth : public TDataDialog {
   std::array<QRadioButton*, 10> LoadTransfer{};
   std::array<QCheckBox*, 10> Capacity{};
   std::array<QLabel*, 10> LS{};
-  QButtonGroup* Factors = nullptr;      // 0 unfactored, 1 reduced
+  QButtonGroup* Factors = nullptr;        // 0 unfactored, 1 reduced
   QButtonGroup* CriticalDepth = nullptr;  // ICRIT 0 .. 2
   TDataEdit* CriticalDepthEdit = nullptr;
   QRadioButton* Drained = nullptr;

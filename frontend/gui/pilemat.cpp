@@ -39,11 +39,12 @@ TfrmMaterial::TfrmMaterial(TProjectHost& host, QWidget* parent) : TDataDialog(ho
   auto* layout = new QGridLayout(this);
 
   auto* typeBox = new QGroupBox(tr("Select Pile Type"), this);
-  FPileType = AddChoices(typeBox,
-                         {tr("&Steel pipe piles and non-tapered portion of monotube piles"), tr("&Timber piles"),
-                          tr("&Precast concrete piles"), tr("&Raymond step-taper piles"), tr("&Raymond &Uniform taper piles"),
-                          tr("&H-Piles/Steel Piles"), tr("Tapered portion of &Monotube piles")},
-                         1);
+  FPileType =
+      AddChoices(typeBox,
+                 {tr("&Steel pipe piles and non-tapered portion of monotube piles"), tr("&Timber piles"),
+                  tr("&Precast concrete piles"), tr("&Raymond step-taper piles"), tr("&Raymond &Uniform taper piles"),
+                  tr("&H-Piles/Steel Piles"), tr("Tapered portion of &Monotube piles")},
+                 1);
   layout->addWidget(typeBox, 0, 0, 3, 1);
 
   FSteelBox = new QGroupBox(tr("Steel pipe piles"), this);
@@ -90,7 +91,8 @@ TfrmMaterial::TfrmMaterial(TProjectHost& host, QWidget* parent) : TDataDialog(ho
   }
   areaLayout->addWidget(DataButton, 2, 1);
   areaLayout->addWidget(new QLabel(tr("(enter the area as a function of depth.)"), areaBox), 2, 2);
-  areaLayout->addWidget(new QLabel(tr("(These entries are only used for computations of elastic deformation)"), areaBox), 3, 0, 1, 3);
+  areaLayout->addWidget(
+      new QLabel(tr("(These entries are only used for computations of elastic deformation)"), areaBox), 3, 0, 1, 3);
   layout->addWidget(areaBox, 4, 0, 1, 2);
 
   auto* close = CloseButton(this);
@@ -153,7 +155,8 @@ void TfrmMaterial::WriteProject() {
   const int source = FAreaSource->checkedId();
   const double area = FieldValue(DeSection, project.AREA);
   const bool changed = type != project.IPILE || circular != project.ICIRCULAR || closed != project.ICLOSED ||
-                       taper != project.TAPER || modulus != project.EMOD || source != project.ISECT || area != project.AREA;
+                       taper != project.TAPER || modulus != project.EMOD || source != project.ISECT ||
+                       area != project.AREA;
   project.IPILE = type;
   project.ICIRCULAR = circular;
   project.ICLOSED = closed;

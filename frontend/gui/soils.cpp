@@ -44,7 +44,8 @@ class PageBuilder {
   // of `unitToken` in the project's unit system.
   TSoilLine Line(const QString& caption, int column, const char* unitToken = nullptr, bool integer = false) {
     QString text = caption;
-    if (unitToken != nullptr) text += QStringLiteral(" (%1)").arg(TableUnitText(QString::fromLatin1(unitToken), FUnits));
+    if (unitToken != nullptr)
+      text += QStringLiteral(" (%1)").arg(TableUnitText(QString::fromLatin1(unitToken), FUnits));
     auto* label = new QLabel(text, FPage);
     TSoilLine line = Fields(label, column, integer);
     label->setBuddy(line.Top);
@@ -184,9 +185,10 @@ QWidget* TDlgSoils::BuildClayPage() {
   ClayUnitWeight = build.Line(tr("1. Effective Unit Weight"), ClayColumn::UnitWeight, kUnitWeightToken);
   ClayUndrained = build.Line(tr("2. Undrained Shear Strength"), ClayColumn::Undrained, kStressToken);
   ClayRemolded = build.Line(tr("3. Remolded Shear Strength"), ClayColumn::Remolded, kStressToken);
-  ClayRemoldedNote = build.Text(tr("- Used for open-ended pipe piles only: skin friction along the inner\n"
-                                   "  surface of the pipe as the soil plug enters it.\n"
-                                   "- Also used in Offshore Computation Methods."));
+  ClayRemoldedNote =
+      build.Text(tr("- Used for open-ended pipe piles only: skin friction along the inner\n"
+                    "  surface of the pipe as the soil plug enters it.\n"
+                    "- Also used in Offshore Computation Methods."));
   ClayUserSkin = build.Line(tr("4a. Unit Skin Friction"), ClayColumn::UserSkinFriction, kStressToken);
   ClayUserTip = build.Line(tr("4b. Unit End Bearing"), ClayColumn::UserEndBearing, kStressToken);
   ClayQc = build.Line(tr("5. Qc from Cone Penetration Data"), ClayColumn::Qc, kStressToken);
@@ -218,7 +220,8 @@ QWidget* TDlgSoils::BuildSiltPage() {
   build.AngleOrBlowCounts(SiltAngleChoice, SiltBlowChoice, SiltAngle, SiltBlowCount, SiltColumn::FrictionAngle,
                           SiltColumn::BlowCount);
   SiltKo = build.Line(tr("3. Coefficient of Lateral Earth Pressure, Ko"), SiltColumn::Ko);
-  build.Text(tr("Used only for USACE Method\n(USACE recommends Ko=1.25 for compression\nand Ko=0.5 to 0.7 for tension)"));
+  build.Text(
+      tr("Used only for USACE Method\n(USACE recommends Ko=1.25 for compression\nand Ko=0.5 to 0.7 for tension)"));
   SiltUndrained = build.Line(tr("4. Undrained Shear Strength"), SiltColumn::Undrained, kStressToken);
   build.Close(this);
   connect(SiltAngleChoice, &QRadioButton::toggled, this, &TDlgSoils::ApplyChoice);
@@ -229,8 +232,11 @@ TGridTable& TDlgSoils::LayerTable() const { return FHost.Project().Tables().Laye
 
 std::vector<const TSoilLine*> TDlgSoils::PageLines() const {
   switch (FSoilType) {
-    case Sand: return {&SandUnitWeight, &SandAngle, &SandBlowCount, &SandKo, &SandNq, &SandUserSkin, &SandUserTip, &SandQc};
-    case Clay: return {&ClayUnitWeight, &ClayUndrained, &ClayRemolded, &ClayUserSkin, &ClayUserTip, &ClayQc, &ClayPlasticity, &ClayYsr};
+    case Sand:
+      return {&SandUnitWeight, &SandAngle, &SandBlowCount, &SandKo, &SandNq, &SandUserSkin, &SandUserTip, &SandQc};
+    case Clay:
+      return {&ClayUnitWeight, &ClayUndrained, &ClayRemolded,   &ClayUserSkin,
+              &ClayUserTip,    &ClayQc,        &ClayPlasticity, &ClayYsr};
     default: return {&SiltUnitWeight, &SiltAngle, &SiltBlowCount, &SiltKo, &SiltUndrained};
   }
 }
@@ -248,7 +254,8 @@ void TDlgSoils::ReadProject() {
   const bool userSpecified = method[5] == 1;
   if (FSoilType == Sand || FSoilType == Silt) {
     const TSoilLine& blows = FSoilType == Sand ? SandBlowCount : SiltBlowCount;
-    const bool blowCountsGiven = table.Cells(blows.Column, 0).AsInteger() != 0 || table.Cells(blows.Column, 1).AsInteger() != 0;
+    const bool blowCountsGiven =
+        table.Cells(blows.Column, 0).AsInteger() != 0 || table.Cells(blows.Column, 1).AsInteger() != 0;
     (FSoilType == Sand ? SandBlowChoice : SiltBlowChoice)->setChecked(blowCountsGiven);
     (FSoilType == Sand ? SandAngleChoice : SiltAngleChoice)->setChecked(!blowCountsGiven);
     ApplyChoice();
@@ -294,7 +301,8 @@ void TDlgSoils::ReadProject() {
     ClayPlasticity.SetEnabled(method[7] == 1);
     ClayYsr.SetEnabled(method[7] == 1);
     const bool fhwa = method[1] == 1;
-    for (QWidget* widget : {static_cast<QWidget*>(ClayAdhesionHeading), Adhesion->parentWidget()}) widget->setVisible(fhwa);
+    for (QWidget* widget : {static_cast<QWidget*>(ClayAdhesionHeading), Adhesion->parentWidget()})
+      widget->setVisible(fhwa);
     Adhesion->setCurrentIndex(std::clamp(table.Cells(ClayColumn::Adhesion, 1).AsInteger(), 0, kAdhesionItems - 1));
     AdhesionChanged();
   }

@@ -65,7 +65,9 @@ class FullDisk {
 struct CommandFolder : ::testing::Test {
   QTemporaryDir folder;
   std::string Path(const char* name) const { return folder.filePath(QLatin1String(name)).toStdString(); }
-  void Copy(const char* name) const { ASSERT_TRUE(QFile::copy(kData + QLatin1String(name), folder.filePath(QLatin1String(name)))); }
+  void Copy(const char* name) const {
+    ASSERT_TRUE(QFile::copy(kData + QLatin1String(name), folder.filePath(QLatin1String(name))));
+  }
   // The plot data file of a run with API RP 2A alone: one capacity curve of two rows, no t-z curves.
   void WriteApiPlotFile(const char* name) const {
     QString plot = "1 2 1 4\n  0.00  0.0  0.0  0.0  0.000\n  1.00  2.0  30.0  32.0  0.500\n0\n";
@@ -90,7 +92,8 @@ TEST_F(CommandFolder, ConvertsOldLayoutsBesideThemOrIntoAFolder) {
   EXPECT_EQ(project->ICRIT, 1);
   EXPECT_EQ(FileBytes(folder.filePath("previous_layout_sand_over_clay.cpt")), QByteArray(" 1 0\r\n"));
 
-  EXPECT_EQ(RunCommand(velto::cli::convertCommand, {Path("oldest_layout_si_sand_over_silt.vtd"), "-o", Path("out")}), 0);
+  EXPECT_EQ(RunCommand(velto::cli::convertCommand, {Path("oldest_layout_si_sand_over_silt.vtd"), "-o", Path("out")}),
+            0);
   EXPECT_TRUE(QFile::exists(folder.filePath("out/oldest_layout_si_sand_over_silt.vt7d")));
   EXPECT_FALSE(QFile::exists(folder.filePath("oldest_layout_si_sand_over_silt.vt7d")));
 }
@@ -133,8 +136,10 @@ TEST_F(CommandFolder, GwiNeedsThePlotDataFileAndWritesTheExport) {
   ASSERT_TRUE(velto::frontend::ReadPlotData(folder.filePath("pile.vt7p"), *reread, graphs));
   reread->WriteWaveEquationFile();
   EXPECT_EQ(bytes, FileBytes(folder.filePath("desktop.gwi")));
-  EXPECT_TRUE(bytes.contains("\r\n  1.00E+00  3.69E+01  2.90E+04  4.92E+02  6.28E+00     4.000     1.000     0.010\r\n"));
-  EXPECT_TRUE(bytes.contains("\r\n 1.00E+0 5.00E-1 3.00E+1   0.100   0.100   5.00E-2   0.150   1.20E+0    6.56    1.00\r\n"));
+  EXPECT_TRUE(
+      bytes.contains("\r\n  1.00E+00  3.69E+01  2.90E+04  4.92E+02  6.28E+00     4.000     1.000     0.010\r\n"));
+  EXPECT_TRUE(
+      bytes.contains("\r\n 1.00E+0 5.00E-1 3.00E+1   0.100   0.100   5.00E-2   0.150   1.20E+0    6.56    1.00\r\n"));
 }
 
 // An offshore project is computed with its offshore switch and load-transfer method, so the
@@ -165,7 +170,8 @@ TEST_F(CommandFolder, GwiRefusesAPileWhoseAreaIsOutOfRange) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunCommand(velto::cli::gwiCommand, {Path("huge.vt7d")}), 2);
   const std::string message = testing::internal::GetCapturedStderr();
-  EXPECT_NE(message.find("huge.gwi: the pile's cross-section area is out of range (outer diameter -1E308"), std::string::npos)
+  EXPECT_NE(message.find("huge.gwi: the pile's cross-section area is out of range (outer diameter -1E308"),
+            std::string::npos)
       << message;
   EXPECT_FALSE(QFile::exists(folder.filePath("huge.gwi")));
 }
@@ -174,10 +180,17 @@ TEST_F(CommandFolder, ConvertReplacesNothingThatExistsWithoutForce) {
   Copy("previous_layout_sand_over_clay.vt6d");
   ASSERT_TRUE(QDir(folder.path()).mkdir("out"));
   const QByteArray oldCpt = "an older project's CPT points";
-  struct Case { const char* why; const char* existing; std::vector<std::string> arguments; };
+  struct Case {
+    const char* why;
+    const char* existing;
+    std::vector<std::string> arguments;
+  };
   const Case cases[] = {
-      {"CPT data file beside the old project", "previous_layout_sand_over_clay.cpt", {Path("previous_layout_sand_over_clay.vt6d")}},
-      {"CPT data file in the output folder", "out/previous_layout_sand_over_clay.cpt",
+      {"CPT data file beside the old project",
+       "previous_layout_sand_over_clay.cpt",
+       {Path("previous_layout_sand_over_clay.vt6d")}},
+      {"CPT data file in the output folder",
+       "out/previous_layout_sand_over_clay.cpt",
        {Path("previous_layout_sand_over_clay.vt6d"), "-o", Path("out")}},
   };
   for (const Case& c : cases) {
@@ -233,7 +246,10 @@ TEST_F(CommandFolder, FullDiskKeepsTheOldFilesAndFails) {
 }
 
 TEST_F(CommandFolder, ConvertRefusesWhatTheEngineWouldRefuse) {
-  struct Case { const char* file; const char* message; };
+  struct Case {
+    const char* file;
+    const char* message;
+  };
   const Case cases[] = {
       {"negative_print_interval.vt6d", "the print interval NPRINT (-2) must be at least 1"},
       {"negative_increment.vt6d", "the increment length DZ (-0.5) must be above 0"},
@@ -257,15 +273,19 @@ TEST_F(CommandFolder, GwiNamesWhatIsWrongWithThePlotDataFile) {
   project.SaveToFile();
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder.vt7p"));
   QString overflowed = "1 2 1 4\n  0.00  0.0  0.0  0.0  0.000\n  1.00  2.0  ********  32.0  0.500\n0\n";
-  struct Case { const char* why; std::function<void()> make; const char* message; bool runFirst; };
+  struct Case {
+    const char* why;
+    std::function<void()> make;
+    const char* message;
+    bool runFirst;
+  };
   const Case cases[] = {
-      {"a field overflowed to asterisks",
-       [&] { WriteBytes(folder.filePath("pile.vt7p"), overflowed.toUtf8()); },
+      {"a field overflowed to asterisks", [&] { WriteBytes(folder.filePath("pile.vt7p"), overflowed.toUtf8()); },
        "Error on Line 3 Item 3\nThe value overflowed its column and was written as asterisks", false},
-      {"a link to an endless device",
-       [&] { ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("pile.vt7p"))); },
+      {"a link to an endless device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("pile.vt7p"))); },
        "pile.vt7p is not a regular file", false},
-      {"a folder", [&] { ASSERT_TRUE(QDir(folder.path()).mkdir("pile.vt7p")); }, "pile.vt7p is not a regular file", false},
+      {"a folder", [&] { ASSERT_TRUE(QDir(folder.path()).mkdir("pile.vt7p")); }, "pile.vt7p is not a regular file",
+       false},
       {"no plot data file", [] {}, "", true},
   };
   for (const Case& c : cases) {

@@ -24,7 +24,9 @@ int Export(const std::vector<std::string>& words) {
 struct EnglishRun : ::testing::Test {
   ExampleRun run{QStringLiteral("pipe_sand_over_clay_english")};
   std::string Project() const { return run.project->DATAFILE.toStdString(); }
-  std::string Book(const char* name = "book.xlsx") const { return run.folder.filePath(QLatin1String(name)).toStdString(); }
+  std::string Book(const char* name = "book.xlsx") const {
+    return run.folder.filePath(QLatin1String(name)).toStdString();
+  }
 };
 
 }  // namespace
@@ -38,9 +40,15 @@ TEST_F(EnglishRun, ExportsEveryGraphTheRunHasInListOrder) {
   EXPECT_EQ(book.sheetNames.mid(0, 3), QStringList({"Legend", "Page_1", "Plot_1"}));
   EXPECT_EQ(book.sheetNames.last(), "Plot_9");
   const QMap<QString, QString> legend = book.Cells("xl/worksheets/sheet1.xml");
-  const char* captions[] = {"Unit Skin Friction vs Depth", "Accumulated Skin Friction vs Depth", "Tip Resistance vs Depth",
-                            "Total Capacity vs Depth", "Load Distribution", "Combine Plot", "Axial Load vs Settlement",
-                            "Internally-Generated t-z Curves", "Internally-Generated Q-w Curve"};
+  const char* captions[] = {"Unit Skin Friction vs Depth",
+                            "Accumulated Skin Friction vs Depth",
+                            "Tip Resistance vs Depth",
+                            "Total Capacity vs Depth",
+                            "Load Distribution",
+                            "Combine Plot",
+                            "Axial Load vs Settlement",
+                            "Internally-Generated t-z Curves",
+                            "Internally-Generated Q-w Curve"};
   for (int k = 1; k <= 9; ++k) {
     EXPECT_EQ(legend[QStringLiteral("B%1").arg(k + 2)], QString::number(k));
     EXPECT_EQ(legend[QStringLiteral("C%1").arg(k + 2)], QLatin1String(captions[k - 1]));
@@ -82,7 +90,9 @@ TEST_F(EnglishRun, PicksGraphsByNumberAndRefusesWhatTheRunHasNot) {
 // whole workbook with its charts as PDF.
 TEST(ExportedWorkbook, OpensInASpreadsheetProgram) {
   const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) GTEST_SKIP() << "soffice not found: install libreoffice-calc-nogui to open the workbook in a real spreadsheet program";
+  if (soffice.isEmpty())
+    GTEST_SKIP()
+        << "soffice not found: install libreoffice-calc-nogui to open the workbook in a real spreadsheet program";
   ExampleRun run(QStringLiteral("closed_pile_layered_si"));
   ASSERT_EQ(run.status, 0);
   const QString book = run.folder.filePath("layered.xlsx");
@@ -90,8 +100,8 @@ TEST(ExportedWorkbook, OpensInASpreadsheetProgram) {
   for (const char* format : {"csv", "pdf"}) {
     QProcess convert;
     convert.setWorkingDirectory(run.folder.path());
-    convert.start(soffice, {"--headless", "-env:UserInstallation=file://" + run.folder.filePath("office-profile"), "--convert-to",
-                            QLatin1String(format), "--outdir", run.folder.path(), book});
+    convert.start(soffice, {"--headless", "-env:UserInstallation=file://" + run.folder.filePath("office-profile"),
+                            "--convert-to", QLatin1String(format), "--outdir", run.folder.path(), book});
     ASSERT_TRUE(convert.waitForFinished(180000)) << format;
     ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
   }

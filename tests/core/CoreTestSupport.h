@@ -124,10 +124,10 @@ inline void ExpectSameProject(const TProgramData& a, const TProgramData& b) {
   EXPECT_EQ(a.ICIRCULAR, b.ICIRCULAR);
   EXPECT_EQ(a.ICLOSED, b.ICLOSED);
   EXPECT_EQ(a.IPILE, b.IPILE);
-  for (auto field : {&TProgramData::PERIM, &TProgramData::TIPAREA, &TProgramData::OD, &TProgramData::ID, &TProgramData::EMOD,
-                     &TProgramData::TL, &TProgramData::PSL, &TProgramData::ESL, &TProgramData::EID, &TProgramData::ZFL,
-                     &TProgramData::DZ, &TProgramData::TAPER, &TProgramData::AREA, &TProgramData::TENSFAC,
-                     &TProgramData::CRITDEPTH}) {
+  for (auto field : {&TProgramData::PERIM, &TProgramData::TIPAREA, &TProgramData::OD, &TProgramData::ID,
+                     &TProgramData::EMOD, &TProgramData::TL, &TProgramData::PSL, &TProgramData::ESL, &TProgramData::EID,
+                     &TProgramData::ZFL, &TProgramData::DZ, &TProgramData::TAPER, &TProgramData::AREA,
+                     &TProgramData::TENSFAC, &TProgramData::CRITDEPTH}) {
     EXPECT_EQ(real(a.*field), real(b.*field));
   }
   for (auto field : {&TProgramData::ITZMETH, &TProgramData::IOFFSH, &TProgramData::IREDUCE, &TProgramData::ILOAD,
@@ -145,7 +145,8 @@ inline void ExpectSameProject(const TProgramData& a, const TProgramData& b) {
     for (int column = 0; column < first.ColumnCount(); ++column) {
       if (first.Column(column).TypeCode() == TableColumnCode) continue;
       for (int row = 0; row < first.RowCount(); ++row) {
-        EXPECT_EQ(first.Cells(column, row).Text(), second.Cells(column, row).Text()) << first.Caption.toStdString() << " " << column << "," << row;
+        EXPECT_EQ(first.Cells(column, row).Text(), second.Cells(column, row).Text())
+            << first.Caption.toStdString() << " " << column << "," << row;
       }
     }
   }
@@ -155,14 +156,17 @@ inline void ExpectSameProject(const TProgramData& a, const TProgramData& b) {
     ASSERT_EQ(first.Caption, second.Caption);
     for (int column = 0; column < first.ColumnCount(); ++column) {
       for (int row = 0; row < 2; ++row) {
-        EXPECT_EQ(first.Cells(column, row).Text(), second.Cells(column, row).Text()) << "layer " << layer + 1 << " " << column << "," << row;
+        EXPECT_EQ(first.Cells(column, row).Text(), second.Cells(column, row).Text())
+            << "layer " << layer + 1 << " " << column << "," << row;
       }
     }
   }
   ASSERT_EQ(ta.MotionInput.PointCount(), tb.MotionInput.PointCount());
   for (int point = 0; point < ta.MotionInput.PointCount(); ++point) {
-    EXPECT_EQ(FormatExponent(ta.MotionInput.Point(0, point).X, 3, 2), FormatExponent(tb.MotionInput.Point(0, point).X, 3, 2));
-    EXPECT_EQ(FormatExponent(ta.MotionInput.Point(0, point).Y, 3, 2), FormatExponent(tb.MotionInput.Point(0, point).Y, 3, 2));
+    EXPECT_EQ(FormatExponent(ta.MotionInput.Point(0, point).X, 3, 2),
+              FormatExponent(tb.MotionInput.Point(0, point).X, 3, 2));
+    EXPECT_EQ(FormatExponent(ta.MotionInput.Point(0, point).Y, 3, 2),
+              FormatExponent(tb.MotionInput.Point(0, point).Y, 3, 2));
   }
 }
 

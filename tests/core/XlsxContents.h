@@ -46,7 +46,8 @@ inline QStringList XmlAttributes(const QString& xml, const QString& element, con
 struct XlsxContents {
   explicit XlsxContents(const QString& fileName) : file(fileName) {
     sharedStrings = XmlTexts(XlsxPart(file, QStringLiteral("xl/sharedStrings.xml")), QStringLiteral("si"));
-    sheetNames = XmlAttributes(XlsxPart(file, QStringLiteral("xl/workbook.xml")), QStringLiteral("sheet"), QStringLiteral("name"));
+    sheetNames = XmlAttributes(XlsxPart(file, QStringLiteral("xl/workbook.xml")), QStringLiteral("sheet"),
+                               QStringLiteral("name"));
   }
 
   // Cells of worksheet part `part` ("xl/worksheets/sheet1.xml") by reference ("B3"): shared

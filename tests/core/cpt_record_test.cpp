@@ -43,7 +43,9 @@ TEST(CptRecord, ReadsTheDataLinesOfTheGivenLayout) {
     std::vector<Point> expected;
   };
   const Case cases[] = {
-      {"two header lines, three of four data lines of four columns", {3, 2, 4}, {{1.0, 120.5}, {2.5, 140.0}, {4.0, 95.25}}},
+      {"two header lines, three of four data lines of four columns",
+       {3, 2, 4},
+       {{1.0, 120.5}, {2.5, 140.0}, {4.0, 95.25}}},
       {"every data line", {4, 2, 4}, {{1.0, 120.5}, {2.5, 140.0}, {4.0, 95.25}, {5.5, 60.0}}},
       {"two columns read, the rest of each line skipped", {2, 2, 2}, {{1.0, 120.5}, {2.5, 140.0}}},
       {"three columns read: the third is not Qc", {2, 2, 3}, {{1.0, 120.5}, {2.5, 140.0}}},
@@ -62,17 +64,30 @@ TEST(CptRecord, DamagedRecordsNameTheLineAtFault) {
     QString message;
   };
   const Case cases[] = {
-      {"more data lines asked than present", "two_header_lines_four_columns.txt", {5, 2, 4},
+      {"more data lines asked than present",
+       "two_header_lines_four_columns.txt",
+       {5, 2, 4},
        "The file ends after line 6, before data line 5 of 5 was read."},
-      {"more header lines than the file has", "two_header_lines_four_columns.txt", {2, 7, 2},
+      {"more header lines than the file has",
+       "two_header_lines_four_columns.txt",
+       {2, 7, 2},
        "The file ends after line 6, within its 7 header lines."},
-      {"letters where Qc should be", "letters_in_qc_on_line_4.txt", {4, 1, 2},
+      {"letters where Qc should be",
+       "letters_in_qc_on_line_4.txt",
+       {4, 1, 2},
        "Error on Line 4 Item 2\nA floating point number was expected but not found."},
-      {"Qc missing and the next line empty", "empty_line_inside_data.txt", {4, 1, 2},
+      {"Qc missing and the next line empty",
+       "empty_line_inside_data.txt",
+       {4, 1, 2},
        "Error on Line 4 Item 1\nA value was expected but the line is empty."},
-      {"a depth above the one before", "depth_goes_up_on_line_4.txt", {3, 1, 2},
-       "Line 4: the depth 2 lies above the depth of the line before (3); the depths of a CPT record must increase downward."},
-      {"more points than an analysis holds", "two_header_lines_four_columns.txt", {1001, 2, 4},
+      {"a depth above the one before",
+       "depth_goes_up_on_line_4.txt",
+       {3, 1, 2},
+       "Line 4: the depth 2 lies above the depth of the line before (3); the depths of a CPT record must increase "
+       "downward."},
+      {"more points than an analysis holds",
+       "two_header_lines_four_columns.txt",
+       {1001, 2, 4},
        "The record holds more than 1000 points, the most an analysis can use."},
   };
   for (const Case& c : cases) {
@@ -91,9 +106,11 @@ TEST(CptTable, FindsDepthAndQcColumnsWhateverTheSeparator) {
   const Case cases[] = {
       {"commas, qc in MPa, further columns", "comma_separated_mpa.csv", {{0.5, 1.25}, {1.0, 2.5}, {1.5, 3.75}}},
       {"semicolons with decimal commas, quoted text, depth and qc in columns 3 and 4, blank last line",
-       "semicolon_decimal_comma_qc_third.csv", {{0.2, 0.8}, {0.4, 1.6}}},
+       "semicolon_decimal_comma_qc_third.csv",
+       {{0.2, 0.8}, {0.4, 1.6}}},
       {"tabs, z and qt", "tab_separated_z_qt.txt", {{0.5, 100}, {1.0, 200}}},
-      {"tabs with commas in the headings, a units row, decimal commas", "tab_separated_units_row_decimal_comma.txt",
+      {"tabs with commas in the headings, a units row, decimal commas",
+       "tab_separated_units_row_decimal_comma.txt",
        {{0.2, 0.8}, {0.4, 1.6}}},
       {"blanks, z and cone", "blank_separated_cone.txt", {{0.5, 100}, {1.0, 200}}},
       {"no header line: the first line is data", "numbers_without_header.csv", {{0.5, 100}, {1.0, 200}}},
@@ -130,7 +147,8 @@ TEST(CptTable, RefusesMoreThanAThousandPoints) {
   for (int row = 0; row < 1001; ++row) text += QByteArray::number(row * 0.02) + ",5\n";
   file.write(text);
   file.close();
-  EXPECT_EQ(ErrorOf([&] { ReadCptTable(fileName); }), QStringLiteral("The record holds more than 1000 points, the most an analysis can use."));
+  EXPECT_EQ(ErrorOf([&] { ReadCptTable(fileName); }),
+            QStringLiteral("The record holds more than 1000 points, the most an analysis can use."));
 }
 
 TEST(CptGraph, ProfilesConvertTheConeResistance) {
@@ -147,16 +165,20 @@ TEST(CptGraph, ProfilesConvertTheConeResistance) {
     const char* lineName;
   };
   const Case cases[] = {
-      {"Qc in ksf", CptProfile::ConeResistance, 1, 1.0, 100.0, 100.0, "CPT Profile", "Qc, ksf", "Depth, ft", "CPT Data"},
-      {"MPa in the file, Ua 1000", CptProfile::ConeResistance, 2, 1000.0, 2.5, 2500.0, "CPT Profile", "Qc, kPa", "Depth, m", "CPT Data"},
+      {"Qc in ksf", CptProfile::ConeResistance, 1, 1.0, 100.0, 100.0, "CPT Profile", "Qc, ksf", "Depth, ft",
+       "CPT Data"},
+      {"MPa in the file, Ua 1000", CptProfile::ConeResistance, 2, 1000.0, 2.5, 2500.0, "CPT Profile", "Qc, kPa",
+       "Depth, m", "CPT Data"},
       {"SPT from 100 ksf: 100 x 47.875 / 280", CptProfile::ConvertedSpt, 1, 1.0, 100.0, 17.098214285714285,
        "Converted SPT from CPT Data", "SPT, N", "Depth, ft", "Converted SPT"},
       {"SPT from 2.5 MPa: 2500 / 280", CptProfile::ConvertedSpt, 2, 1000.0, 2.5, 8.928571428571429,
        "Converted SPT from CPT Data", "SPT, N", "Depth, m", "Converted SPT"},
       {"Su from 100 ksf: 100 / 15", CptProfile::ConvertedSu, 1, 1.0, 100.0, 6.666666666666667,
-       "Converted Undrained Shear Strength Su from CPT Data", "Undrained Shear Strength Su, k/ft^2", "Depth, ft", "Converted Su"},
+       "Converted Undrained Shear Strength Su from CPT Data", "Undrained Shear Strength Su, k/ft^2", "Depth, ft",
+       "Converted Su"},
       {"Su from 3000 kPa", CptProfile::ConvertedSu, 2, 1.0, 3000.0, 200.0,
-       "Converted Undrained Shear Strength Su from CPT Data", "Undrained Shear Strength Su, kPa", "Depth, m", "Converted Su"},
+       "Converted Undrained Shear Strength Su from CPT Data", "Undrained Shear Strength Su, kPa", "Depth, m",
+       "Converted Su"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -23,21 +23,46 @@ struct Strip {
 struct ExampleCase {
   const char* name;
   int units;
-  QStringList methods;       // capacity switches in file order
-  int loadTransferCurve;     // position of the load-transfer method among them
-  int rows;                  // printed penetrations: every NPRINT-th node and the last
-  double penetrationStep;    // NPRINT x DZ
-  double embedded;           // total length less stick-up
+  QStringList methods;     // capacity switches in file order
+  int loadTransferCurve;   // position of the load-transfer method among them
+  int rows;                // printed penetrations: every NPRINT-th node and the last
+  double penetrationStep;  // NPRINT x DZ
+  double embedded;         // total length less stick-up
   std::vector<Strip> strips;
 };
 
 const ExampleCase kExamples[] = {
-    {"pipe_sand_over_clay_english", 1, {"API"}, 0, 17, 5, 80, {{" SAND ", 7, 10}, {" SAND ", 7, 40}, {" CLAY ", 1, 100}}},
-    {"closed_pile_layered_si", 2, {"FHWA", "USACE", "API"}, 2, 26, 1, 25,
+    {"pipe_sand_over_clay_english",
+     1,
+     {"API"},
+     0,
+     17,
+     5,
+     80,
+     {{" SAND ", 7, 10}, {" SAND ", 7, 40}, {" CLAY ", 1, 100}}},
+    {"closed_pile_layered_si",
+     2,
+     {"FHWA", "USACE", "API"},
+     2,
+     26,
+     1,
+     25,
      {{" SAND ", 7, 2}, {" CLAY ", 1, 8}, {"LAYER 3", 0, 12}, {" SAND ", 7, 30}}},
-    {"offshore_pipe_english", 1, {"API", "NGI", "MTD", "FUGRO", "UWA"}, 0, 25, 5, 120,
+    {"offshore_pipe_english",
+     1,
+     {"API", "NGI", "MTD", "FUGRO", "UWA"},
+     0,
+     25,
+     5,
+     120,
      {{" SAND ", 7, 30}, {" CLAY ", 1, 55}, {" SAND ", 7, 100}, {" CLAY ", 1, 150}}},
-    {"offshore_pipe_si", 2, {"API", "NGI", "MTD", "FUGRO", "UWA"}, 2, 20, 2, 37,
+    {"offshore_pipe_si",
+     2,
+     {"API", "NGI", "MTD", "FUGRO", "UWA"},
+     2,
+     20,
+     2,
+     37,
      {{" SAND ", 7, 9}, {" CLAY ", 1, 17}, {" SAND ", 7, 30}, {" CLAY ", 1, 46}}},
 };
 
@@ -49,15 +74,23 @@ struct Titles {
 };
 
 const Titles kTitles[] = {
-    {&TResultGraphs::pltUSkin, {"Unit Skin Friction (kips/ft^2)", "Depth (ft)"}, {"Unit Skin Friction (kN/m^2)", "Depth (m)"}},
-    {&TResultGraphs::pltSkin, {"Accumulated Skin Friction  (kips)", "Depth  (ft)"}, {"Accumulated Skin Friction  (kN)", "Depth  (m)"}},
+    {&TResultGraphs::pltUSkin,
+     {"Unit Skin Friction (kips/ft^2)", "Depth (ft)"},
+     {"Unit Skin Friction (kN/m^2)", "Depth (m)"}},
+    {&TResultGraphs::pltSkin,
+     {"Accumulated Skin Friction  (kips)", "Depth  (ft)"},
+     {"Accumulated Skin Friction  (kN)", "Depth  (m)"}},
     {&TResultGraphs::pltTip, {"Tip Resistance  (kips)", "Depth  (ft)"}, {"Tip Resistance  (kN)", "Depth  (m)"}},
     {&TResultGraphs::pltTotal, {"Total Capacity  (kips)", "Depth  (ft)"}, {"Total Capacity  (kN)", "Depth  (m)"}},
     {&TResultGraphs::pltLoad, {"Total Capacity  (kips)", "Depth  (ft)"}, {"Total Capacity  (kN)", "Depth  (m)"}},
     {&TResultGraphs::pltCombine, {"Axial Capacity (kips)", "Depth (ft)"}, {"Axial Capacity (kN)", "Depth (m)"}},
     {&TResultGraphs::pltAxial, {"Axial Load  (kips)", "Settlement, in."}, {"Axial Load  (kN)", "Settlement, m"}},
-    {&TResultGraphs::pltTZcurves, {"Displacement, z (in)", "Unit Load Transfer, t (lbs/in^2)"}, {"Displacement, z (m)", "Unit Load Transfer, t (kN/m^2)"}},
-    {&TResultGraphs::PltQw, {"Tip Resistance, Q (kips)", "Settlement, in."}, {"Tip Resistance, Q (kN)", "Settlement, m"}},
+    {&TResultGraphs::pltTZcurves,
+     {"Displacement, z (in)", "Unit Load Transfer, t (lbs/in^2)"},
+     {"Displacement, z (m)", "Unit Load Transfer, t (kN/m^2)"}},
+    {&TResultGraphs::PltQw,
+     {"Tip Resistance, Q (kips)", "Settlement, in."},
+     {"Tip Resistance, Q (kN)", "Settlement, m"}},
 };
 
 class ExampleGraphs : public ::testing::TestWithParam<ExampleCase> {
@@ -149,7 +182,8 @@ TEST_P(ExampleGraphs, SettlementLoadDistributionAndTzCurves) {
     const double depth = curve.LineName.chopped(unit.size()).toDouble(&number);
     EXPECT_TRUE(number && depth >= previousDepth) << curve.LineName.toStdString();
     previousDepth = depth;
-    for (int k = 1; k < 10; ++k) EXPECT_GE(curve.Points[static_cast<std::size_t>(k)].X, curve.Points[static_cast<std::size_t>(k - 1)].X);
+    for (int k = 1; k < 10; ++k)
+      EXPECT_GE(curve.Points[static_cast<std::size_t>(k)].X, curve.Points[static_cast<std::size_t>(k - 1)].X);
   }
   EXPECT_EQ(g.PltExtraTZ.LineCount(), 0) << "no t-z print depths in the examples";
 }
@@ -179,4 +213,6 @@ TEST_P(ExampleGraphs, CaptionsAxisTitlesAndSoilStrips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleGraphs, ::testing::ValuesIn(kExamples),
-                         [](const ::testing::TestParamInfo<ExampleCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ExampleCase>& param) {
+                           return std::string(param.param.name);
+                         });

@@ -32,7 +32,8 @@ struct ExportFolder : ::testing::Test {
 }  // namespace
 
 TEST(GetExcelCol, OneOrTwoLetters) {
-  const std::pair<int, const char*> cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {173, "FQ"}, {174, "FR"}, {702, "ZZ"}};
+  const std::pair<int, const char*> cases[] = {{1, "A"},   {26, "Z"},   {27, "AA"},  {52, "AZ"},
+                                               {53, "BA"}, {173, "FQ"}, {174, "FR"}, {702, "ZZ"}};
   for (const auto& [column, letters] : cases) EXPECT_EQ(GetExcelCol(column), QLatin1String(letters)) << column;
 }
 
@@ -83,10 +84,11 @@ TEST_F(ExportFolder, CombinedPlotAloneGivesLegendDataAndChartSheets) {
   ASSERT_FALSE(chart.isEmpty());
   EXPECT_TRUE(chart.contains("<c:scatterChart>"));
   EXPECT_EQ(XmlAttributes(chart, "scatterStyle", "val"), QStringList({"lineMarker"}));
-  EXPECT_EQ(XmlTexts(chart, "f"), QStringList({"Page_1!$A$6:$A$25", "Page_1!$B$6:$B$25", "Page_1!$C$6:$C$25", "Page_1!$D$6:$D$25",
-                                               "Page_1!$E$6:$E$25", "Page_1!$F$6:$F$25"}));
+  EXPECT_EQ(XmlTexts(chart, "f"), QStringList({"Page_1!$A$6:$A$25", "Page_1!$B$6:$B$25", "Page_1!$C$6:$C$25",
+                                               "Page_1!$D$6:$D$25", "Page_1!$E$6:$E$25", "Page_1!$F$6:$F$25"}));
   const QStringList texts = XmlTexts(chart, "v") + XmlTexts(chart, "t");
-  for (const char* expected : {"Skin Friction", "Tip Resistance", "Total Capacity", "Axial Capacity (kips)", "Depth (ft)"}) {
+  for (const char* expected :
+       {"Skin Friction", "Tip Resistance", "Total Capacity", "Axial Capacity (kips)", "Depth (ft)"}) {
     EXPECT_TRUE(texts.contains(QLatin1String(expected))) << expected;
   }
   EXPECT_EQ(XmlAttributes(chart, "orientation", "val"), QStringList({"minMax", "maxMin"})) << "depth grows downward";
@@ -94,7 +96,8 @@ TEST_F(ExportFolder, CombinedPlotAloneGivesLegendDataAndChartSheets) {
   EXPECT_EQ(XmlAttributes(chart, "autoTitleDeleted", "val"), QStringList({"1"})) << "no chart title";
   const qsizetype legendStart = chart.indexOf("<c:legend>");
   const QString chartLegend = chart.mid(legendStart, chart.indexOf("</c:legend>") - legendStart);
-  EXPECT_TRUE(chartLegend.contains(R"(<a:ln><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln>)")) << "black border";
+  EXPECT_TRUE(chartLegend.contains(R"(<a:ln><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln>)"))
+      << "black border";
   EXPECT_TRUE(chartLegend.contains(R"(<c:spPr><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)")) << "white fill";
   const QStringList folderFiles = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
   EXPECT_EQ(folderFiles, QStringList({"book.xlsx"})) << "no temporary file is left behind";
@@ -146,7 +149,8 @@ TEST_F(ExportFolder, AWorkbookThatCannotBeWrittenNamesItAndLeavesNothingHalfWrit
   EXPECT_FALSE(WriteWorkbook(Book("taken.xlsx"), {&graphs.pltCombine}, &error));
   EXPECT_TRUE(error.contains("taken.xlsx")) << error.toStdString();
   EXPECT_TRUE(QFileInfo(Book("taken.xlsx")).isDir());
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "the temporary workbook is removed";
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList())
+      << "the temporary workbook is removed";
 }
 
 TEST(ResultGraphsEnabled, FollowsResultsPlotFileTzPrintAndLoading) {
@@ -164,6 +168,7 @@ TEST(ResultGraphsEnabled, FollowsResultsPlotFileTzPrintAndLoading) {
   EXPECT_EQ(ResultGraphsEnabled(project, true), Enabled({true, true, true, true, true, true, true, true, true, true}));
   project.ILOAD = 1;
   project.ITZPRINT = 0;
-  EXPECT_EQ(ResultGraphsEnabled(project, true), Enabled({true, true, false, true, true, true, true, true, false, false}))
+  EXPECT_EQ(ResultGraphsEnabled(project, true),
+            Enabled({true, true, false, true, true, true, true, true, false, false}))
       << "tension: no tip resistance and no Q-w curve";
 }

@@ -54,7 +54,8 @@ TEST(Expression, Values) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    EXPECT_NEAR(static_cast<double>(EvaluateEntry(QString::fromLatin1(c.entry))), static_cast<double>(c.expected), 1e-12);
+    EXPECT_NEAR(static_cast<double>(EvaluateEntry(QString::fromLatin1(c.entry))), static_cast<double>(c.expected),
+                1e-12);
   }
 }
 
@@ -92,6 +93,7 @@ TEST(Expression, FailuresCarryTheirMessage) {
 }
 
 TEST(Expression, FunctionNames) {
-  for (const char* name : {"sin", "COS", "arctanh", "cosec", "!", "$", "sqrt"}) EXPECT_TRUE(IsFunctionName(name)) << name;
+  for (const char* name : {"sin", "COS", "arctanh", "cosec", "!", "$", "sqrt"})
+    EXPECT_TRUE(IsFunctionName(name)) << name;
   for (const char* name : {"", "si", "sine", "2"}) EXPECT_FALSE(IsFunctionName(name)) << name;
 }

@@ -40,9 +40,9 @@ TEST(NumberText, ExponentForm) {
     const char* expected;
   };
   const Case cases[] = {
-      {15, 2, "1.50E+01"},    {12.5, 2, "1.25E+01"}, {246, 2, "2.46E+02"}, {0.5, 2, "5.00E-01"},
-      {0, 2, "0.00E+00"},     {-15, 2, "-1.50E+01"}, {15, 1, "1.50E+1"},   {36.9138, 2, "3.69E+01"},
-      {0.05, 1, "5.00E-2"},   {0, 1, "0.00E+0"},     {999.6, 2, "1.00E+03"},
+      {15, 2, "1.50E+01"},  {12.5, 2, "1.25E+01"}, {246, 2, "2.46E+02"},   {0.5, 2, "5.00E-01"},
+      {0, 2, "0.00E+00"},   {-15, 2, "-1.50E+01"}, {15, 1, "1.50E+1"},     {36.9138, 2, "3.69E+01"},
+      {0.05, 1, "5.00E-2"}, {0, 1, "0.00E+0"},     {999.6, 2, "1.00E+03"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -57,9 +57,9 @@ TEST(NumberText, ParsesPlainNumbersOnly) {
     double value;
   };
   const Case cases[] = {
-      {"12", true, 12},      {"-0.5", true, -0.5}, {"+.5", true, 0.5}, {"1.5E-3", true, 0.0015}, {"5.", true, 5},
-      {"", false, 0},        {"abc", false, 0},    {"1,5", false, 0},  {"1e", false, 0},         {"inf", false, 0},
-      {"nan", false, 0},     {"1.2.3", false, 0},  {"-", false, 0},
+      {"12", true, 12},  {"-0.5", true, -0.5}, {"+.5", true, 0.5}, {"1.5E-3", true, 0.0015}, {"5.", true, 5},
+      {"", false, 0},    {"abc", false, 0},    {"1,5", false, 0},  {"1e", false, 0},         {"inf", false, 0},
+      {"nan", false, 0}, {"1.2.3", false, 0},  {"-", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

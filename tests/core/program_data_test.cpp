@@ -22,7 +22,8 @@ TEST(ProgramData, NewProjectDefaults) {
   for (int value : {p.ITZPRINT, p.ILOAD, p.NCPT, p.IOFFSH, p.IDRAINED, p.IPLUG, p.ISECT, p.IREDUCE, p.ICRIT, p.NRES}) {
     EXPECT_EQ(value, 0);
   }
-  for (double value : {p.PERIM, p.TIPAREA, p.OD, p.ID, p.EMOD, p.TL, p.PSL, p.ESL, p.EID, p.ZFL, p.TAPER, p.AREA, p.CRITDEPTH}) {
+  for (double value :
+       {p.PERIM, p.TIPAREA, p.OD, p.ID, p.EMOD, p.TL, p.PSL, p.ESL, p.EID, p.ZFL, p.TAPER, p.AREA, p.CRITDEPTH}) {
     EXPECT_EQ(value, 0.0);
   }
   const ProjectTables& t = p.Tables();

@@ -67,31 +67,38 @@ TEST_F(ProjectFolder, FullProjectRecords) {
   auto p = SandClaySiltProject(Path("full.vt7d"));
   p->SaveToFile();
   const QStringList lines = Lines(FileBytes(p->DATAFILE));
-  const QStringList expected = {
-      "Test pile A, pier 3", "R. Engineer", "J-2026-7",
-      "1 2 6 1 ",
-      "0 0 24 23.25 29000000 60 5",
-      "3 22",
-      "2 0.5 1 0 5 0 1",
-      "1 0 0 1 1 0 0 0 0 ",
-      "75 0",
-      "0.0 1 0.8 115 32 20 ",
-      "1500 100000 0.0 14 0.0 0.0 200 500 40000 0.9 0.85 0 ",
-      "20 1 0.9 116 33 25 ",
-      "1500 100000 0.0 22 0.0 0.0 201 700 50000 0.9 0.85 0 ",
-      "20 2 0.0 120 0.0 0.0 ",
-      "1501 100001 1000 600 1.5 20 30 800 9000 0.9 0.85 2 ",
-      "50.25 2 0.0 122 0.0 0.0 ",
-      "1501 100001 1800.5 900 1.5 20 30 800 9000 0.9 0.85 2 ",
-      "50.25 3 0.5 110 28 0.0 ",
-      "1502 100002 300 10 0.0 0.0 0.0 0.0 0.0 0.9 0.85 0 ",
-      "75 3 0.5 110 28 0.0 ",
-      "1502 100002 450 15 0.0 0.0 0.0 0.0 0.0 0.9 0.85 0 ",
-      "1", "2", "10 ", "20.5 ",
-      "0 1",
-      "1 2",
-      "3 2", "0 36.9", "30 40.2", "65 40.2",
-      "2 35.5"};
+  const QStringList expected = {"Test pile A, pier 3",
+                                "R. Engineer",
+                                "J-2026-7",
+                                "1 2 6 1 ",
+                                "0 0 24 23.25 29000000 60 5",
+                                "3 22",
+                                "2 0.5 1 0 5 0 1",
+                                "1 0 0 1 1 0 0 0 0 ",
+                                "75 0",
+                                "0.0 1 0.8 115 32 20 ",
+                                "1500 100000 0.0 14 0.0 0.0 200 500 40000 0.9 0.85 0 ",
+                                "20 1 0.9 116 33 25 ",
+                                "1500 100000 0.0 22 0.0 0.0 201 700 50000 0.9 0.85 0 ",
+                                "20 2 0.0 120 0.0 0.0 ",
+                                "1501 100001 1000 600 1.5 20 30 800 9000 0.9 0.85 2 ",
+                                "50.25 2 0.0 122 0.0 0.0 ",
+                                "1501 100001 1800.5 900 1.5 20 30 800 9000 0.9 0.85 2 ",
+                                "50.25 3 0.5 110 28 0.0 ",
+                                "1502 100002 300 10 0.0 0.0 0.0 0.0 0.0 0.9 0.85 0 ",
+                                "75 3 0.5 110 28 0.0 ",
+                                "1502 100002 450 15 0.0 0.0 0.0 0.0 0.0 0.9 0.85 0 ",
+                                "1",
+                                "2",
+                                "10 ",
+                                "20.5 ",
+                                "0 1",
+                                "1 2",
+                                "3 2",
+                                "0 36.9",
+                                "30 40.2",
+                                "65 40.2",
+                                "2 35.5"};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(FileBytes(p->CPTFILE), QByteArray(" 1 2\r\n  1.25E+01  2.46E+02\r\n  2.00E+01  3.00E+02\r\n"));
 }
@@ -137,7 +144,7 @@ TEST_F(ProjectFolder, SavingNormalisesTheProject) {
   EXPECT_EQ(lines[4], "0 0 24 23.25 29000000 60 5");
   EXPECT_EQ(lines[6], "2 1 1 0 1 0 1");
   EXPECT_EQ(lines[10], "1500 100000 0.0 14 0.0 0.0 200 0 0 0.9 0.85 0 ");
-  EXPECT_EQ(lines[21], "0");     // no t-z print: the loading line follows
+  EXPECT_EQ(lines[21], "0");  // no t-z print: the loading line follows
   EXPECT_EQ(lines[22], "0 1");
 
   p->ICIRCULAR = false;  // a noncircular pile writes its perimeter and tip area
@@ -266,8 +273,7 @@ TEST_F(ProjectFolder, BadFilesAreReportedWithFileLineAndItem) {
     const char* message;
   };
   const Case cases[] = {
-      {"truncated after the pile lines", "0 1 1 0 4 0 0\r\n", "0 1 1",
-       "This file either invalid or incomplete."},
+      {"truncated after the pile lines", "0 1 1 0 4 0 0\r\n", "0 1 1", "This file either invalid or incomplete."},
       {"a word where a number belongs", "0 0 0 0 0 0 0\r\n", "0 0 abc 0 0 0 0\r\n",
        "Error on Line 5 Item 3\nA floating point number was expected but not found."},
       {"a fraction where an integer belongs", "1 1 2 0 \r\n", "1 1.5 2 0 \r\n",
@@ -286,7 +292,8 @@ TEST_F(ProjectFolder, BadFilesAreReportedWithFileLineAndItem) {
     QByteArray text(kNewProjectFile);
     const auto at = text.indexOf(c.from);
     ASSERT_GE(at, 0);
-    text = text.left(at) + c.to + (QByteArray(c.why).startsWith("truncated") ? QByteArray() : text.mid(at + qsizetype(qstrlen(c.from))));
+    text = text.left(at) + c.to +
+           (QByteArray(c.why).startsWith("truncated") ? QByteArray() : text.mid(at + qsizetype(qstrlen(c.from))));
     const QString fileName = Path("bad.vt7d");
     WriteFile(fileName, text);
     EXPECT_EQ(LoadError(fileName), fileName + ": " + QString::fromUtf8(c.message));

@@ -12,30 +12,35 @@ namespace {
 // A plot data file of a compression run with FHWA and API RP 2A capacity curves of three rows,
 // API RP 2A for load transfer, two t-z curves and one t-z curve at a user depth.
 QByteArray PlotDataFile() {
-  QStringList lines = {"           2           3           1           4",
-                       "    0.00       0.0       0.0        0.0      0.000",
-                       "   10.00      12.5      30.0       42.5      0.500",
-                       "   20.00      40.0      60.0      100.0      1.250",
-                       "    0.00       0.0       0.0        0.0      0.000",
-                       "   10.00      15.0      35.0       50.0      0.600",
-                       "   20.00      45.0      70.0      115.0      1.300",
-                       "           2"};
+  QStringList lines = {
+      "           2           3           1           4",   "    0.00       0.0       0.0        0.0      0.000",
+      "   10.00      12.5      30.0       42.5      0.500", "   20.00      40.0      60.0      100.0      1.250",
+      "    0.00       0.0       0.0        0.0      0.000", "   10.00      15.0      35.0       50.0      0.600",
+      "   20.00      45.0      70.0      115.0      1.300", "           2"};
   for (const char* depth : {"0.2500E+01", "0.1500E+02"}) {
     lines << QStringLiteral("               1         10      %1").arg(depth);
     for (int point = 1; point <= 10; ++point) {
-      lines << QStringLiteral("                                        %1E+01      %2E-01").arg(0.1 * point, 0, 'f', 4).arg(0.1 * point, 0, 'f', 4);
+      lines << QStringLiteral("                                        %1E+01      %2E-01")
+                   .arg(0.1 * point, 0, 'f', 4)
+                   .arg(0.1 * point, 0, 'f', 4);
     }
   }
   for (int movement = 1; movement <= 9; ++movement) {
     for (int element = 3; element >= 1; --element) {
-      lines << QStringLiteral("    %1E+01    %2E+02    0.100E-01").arg(0.5 * element, 0, 'f', 3).arg(0.1 * movement, 0, 'f', 3);
+      lines << QStringLiteral("    %1E+01    %2E+02    0.100E-01")
+                   .arg(0.5 * element, 0, 'f', 3)
+                   .arg(0.1 * movement, 0, 'f', 3);
     }
   }
   for (int movement = 1; movement <= 9; ++movement) {
     lines << QStringLiteral("       %1E+02      %2E+00      %3E+01      %4E+00")
-                 .arg(0.1 * movement, 0, 'f', 4).arg(0.01 * movement, 0, 'f', 4).arg(0.2 * movement, 0, 'f', 4).arg(0.02 * movement, 0, 'f', 4);
+                 .arg(0.1 * movement, 0, 'f', 4)
+                 .arg(0.01 * movement, 0, 'f', 4)
+                 .arg(0.2 * movement, 0, 'f', 4)
+                 .arg(0.02 * movement, 0, 'f', 4);
   }
-  lines << "           1" << "               1         10      0.7500E+01";
+  lines << "           1"
+        << "               1         10      0.7500E+01";
   for (int point = 1; point <= 10; ++point) lines << QStringLiteral("    %1    %2").arg(point).arg(point * 0.01);
   return lines.join("\r\n").toUtf8() + "\r\n";
 }
@@ -128,7 +133,8 @@ TEST_F(AfterApiRun, SoilLayerStrips) {
     double depth;
   };
   const Strip expected[] = {{" SAND ", 7, 10}, {" CLAY ", 1, 30}, {"LAYER 3", 0, 40}};
-  for (TGraphPlot* graph : {&graphs.pltUSkin, &graphs.pltSkin, &graphs.pltTip, &graphs.pltTotal, &graphs.pltLoad, &graphs.pltCombine}) {
+  for (TGraphPlot* graph :
+       {&graphs.pltUSkin, &graphs.pltSkin, &graphs.pltTip, &graphs.pltTotal, &graphs.pltLoad, &graphs.pltCombine}) {
     ASSERT_EQ(graph->LayerCount(), 3);
     for (int row = 0; row < 3; ++row) {
       EXPECT_EQ(graph->LayerLine(row).LineName, expected[row].name);

@@ -67,7 +67,8 @@ TEST(SoilPileProfile, WidthTaperAndSoilDepthShapeTheWorld) {
   const Case cases[] = {
       {"noncircular: a quarter of the 48 in perimeter", 1, 0, 48, 0, 30, 1.0, 0.5, 47.25},
       {"S.I.: 610 mm", 2, 610, 0, 0, 30, 0.61, 0.305, 47.25},
-      {"1 degree taper over 50 ft: tan(1 x 3.1416/180) x 50 = 0.87276 inward", 1, 24, 0, 1, 30, 2.0, 0.1272447122978675, 47.25},
+      {"1 degree taper over 50 ft: tan(1 x 3.1416/180) x 50 = 0.87276 inward", 1, 24, 0, 1, 30, 2.0, 0.1272447122978675,
+       47.25},
       {"a taper that would cross the axis ends in a point", 1, 24, 0, 5, 30, 2.0, 0.0, 47.25},
       {"soil below the tip deepens the drawing", 1, 24, 0, 0, 100, 2.0, 1.0, 105.0},
   };
@@ -128,7 +129,11 @@ TEST(SoilPileProfile, ViewKeepsOneScaleAcrossAndDown) {
     TWorldWindow expected;
   };
   const Case cases[] = {
-      {"slender pile in a squarish area: x widened 20 times", {-1.05, 1.05, -5.25, 47.25}, 400, 500, {-21, 21, -5.25, 47.25}},
+      {"slender pile in a squarish area: x widened 20 times",
+       {-1.05, 1.05, -5.25, 47.25},
+       400,
+       500,
+       {-21, 21, -5.25, 47.25}},
       {"wide world in a tall area: y stretched 8 times", {-10, 10, 0, 10}, 100, 400, {-10, 10, 0, 80}},
       {"same proportions: unchanged", {-10, 10, 0, 10}, 200, 100, {-10, 10, 0, 10}},
   };

@@ -30,8 +30,9 @@ struct OneLayerProfile : ::testing::Test {
 TEST(ColumnStream, ProgramTablesWriteBackTheirDefinition) {
   TTableRegistry registry;
   const std::pair<const char*, TColumnStream> definitions[] = {
-      {"soil layers", SoilLayersDefinition()}, {"sand", SandLayerDefinition()}, {"clay", ClayLayerDefinition()},
-      {"silt", SiltLayerDefinition()},         {"t-z depths", TZDepthDefinition()}, {"sections", SectionAreaDefinition()}};
+      {"soil layers", SoilLayersDefinition()}, {"sand", SandLayerDefinition()},
+      {"clay", ClayLayerDefinition()},         {"silt", SiltLayerDefinition()},
+      {"t-z depths", TZDepthDefinition()},     {"sections", SectionAreaDefinition()}};
   for (const auto& [name, definition] : definitions) {
     SCOPED_TRACE(name);
     TGridTable table(registry);
@@ -46,9 +47,22 @@ TEST(ColumnStream, OlderFormsWithoutMarkers) {
   TTableRegistry registry;
   TGridTable layers(registry);
   TColumnStream stream{3,
-                       EnumColumnCode, QStringList{"Soil Type"}, true, false, QStringList{"sand", "clay"},
-                       FloatColumnCode, QStringList{"Depth"}, true, false, false, QString("L2"),
-                       TableColumnCode, QStringList{"Layer Data"}, true, false, 7};
+                       EnumColumnCode,
+                       QStringList{"Soil Type"},
+                       true,
+                       false,
+                       QStringList{"sand", "clay"},
+                       FloatColumnCode,
+                       QStringList{"Depth"},
+                       true,
+                       false,
+                       false,
+                       QString("L2"),
+                       TableColumnCode,
+                       QStringList{"Layer Data"},
+                       true,
+                       false,
+                       7};
   layers.ReadColumns(stream);
   const auto& depth = dynamic_cast<const TFloatColumn&>(layers.Column(1));
   EXPECT_EQ(depth.UnitToken, "L2");
@@ -103,7 +117,7 @@ TEST_F(OneLayerProfile, ChangingTheSoilTypeBringsAFreshTableOfThatType) {
 TEST_F(OneLayerProfile, UnitConversionOfEveryColumnType) {
   TGridTable& D = tables.D;
   D.Cells(SoilColumn::Type, 0).SetInteger(Clay);
-  D.Cells(SoilColumn::Bottom, 0).SetFloat(10);            // ft
+  D.Cells(SoilColumn::Bottom, 0).SetFloat(10);             // ft
   D.Cells(SoilColumn::MaxSideFriction, 0).SetFloat(1000);  // lbs/ft^2
   D.Cells(SoilColumn::SideFactor, 0).SetFloat(0.8);
   TGridTable& clay = tables.LayerData(0);
@@ -114,8 +128,8 @@ TEST_F(OneLayerProfile, UnitConversionOfEveryColumnType) {
   for (TGridTable* table : tables.All()) table->SetUnits(2);
   EXPECT_NEAR(D.Cells(SoilColumn::Bottom, 0).AsFloat(), 3.048, 1e-9);
   EXPECT_NEAR(D.Cells(SoilColumn::MaxSideFriction, 0).AsFloat(), 47.8802631, 1e-6);
-  EXPECT_DOUBLE_EQ(D.Cells(SoilColumn::SideFactor, 0).AsFloat(), 0.8);  // unitless
-  EXPECT_EQ(D.Cells(SoilColumn::Type, 0).AsInteger(), Clay);            // choices do not convert
+  EXPECT_DOUBLE_EQ(D.Cells(SoilColumn::SideFactor, 0).AsFloat(), 0.8);          // unitless
+  EXPECT_EQ(D.Cells(SoilColumn::Type, 0).AsInteger(), Clay);                    // choices do not convert
   EXPECT_NEAR(clay.Cells(ClayColumn::UnitWeight, 1).AsFloat(), 18.8505, 1e-4);  // kN/m^3
   EXPECT_EQ(clay.Cells(ClayColumn::Adhesion, 1).AsInteger(), 3);
   EXPECT_NEAR(tables.Sectionaldata.Cells(1, 0).AsFloat(), 0.09290304, 1e-10);  // m^2
@@ -140,12 +154,14 @@ TEST_F(OneLayerProfile, CellTextIsEvaluatedAndChecked) {
   // text that no reader accepts; they are refused and the cell keeps its value.
   for (const char* huge : {"1E400", "1E308*10", "-2E308"}) {
     SCOPED_TRACE(huge);
-    EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::UnitWeight, 0).SetText(huge); }), QString::fromLatin1(huge) + " is not a valid number.");
+    EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::UnitWeight, 0).SetText(huge); }),
+              QString::fromLatin1(huge) + " is not a valid number.");
     EXPECT_EQ(sand.Cells(SandColumn::UnitWeight, 0).AsFloat(), 24);
   }
 
   sand.EditorOpen = true;
-  EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::BlowCount, 0).SetText("150"); }), "Entry must be between 0 and 100.");
+  EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::BlowCount, 0).SetText("150"); }),
+            "Entry must be between 0 and 100.");
   EXPECT_EQ(AssignErrorOf([&] { sand.Cells(SandColumn::BlowCount, 0).SetText("2.5"); }), "Entry must be an integer.");
   sand.Cells(SandColumn::BlowCount, 0).SetText("3*4");
   EXPECT_EQ(sand.Cells(SandColumn::BlowCount, 0).AsInteger(), 12);
@@ -155,8 +171,10 @@ TEST_F(OneLayerProfile, CellTextIsEvaluatedAndChecked) {
 }
 
 TEST_F(OneLayerProfile, CaptionsCarryTheUnitOfTheTable) {
-  EXPECT_EQ(tables.D.Column(SoilColumn::MaxSideFriction).CaptionLines(1), (QStringList{"Max. Side Friction", " (lbs/ft^2)  "}));
-  EXPECT_EQ(tables.D.Column(SoilColumn::Bottom).CaptionLines(2), (QStringList{"Depth at Bottom ", "of each Layer (m)  "}));
+  EXPECT_EQ(tables.D.Column(SoilColumn::MaxSideFriction).CaptionLines(1),
+            (QStringList{"Max. Side Friction", " (lbs/ft^2)  "}));
+  EXPECT_EQ(tables.D.Column(SoilColumn::Bottom).CaptionLines(2),
+            (QStringList{"Depth at Bottom ", "of each Layer (m)  "}));
   EXPECT_EQ(tables.D.Column(SoilColumn::SideFactor).CaptionLines(1),
             (QStringList{"Reduction/Resistance ", "Factors on Side Friction"}));
   EXPECT_EQ(tables.Sectionaldata.Column(1).CaptionLines(2), (QStringList{"Cross section area, (m^2)  "}));
@@ -191,9 +209,29 @@ TEST(GridTable, GroupedColumnsAndContiguousLayers) {
   TTableRegistry registry;
   TGridTable table(registry);
   TColumnStream stream{3,
-                       IntColumnCode, QStringList{"Pile group"}, true, true, 0, 0, 9,
-                       FloatColumnCode, QStringList{"Top"}, true, false, true, QString("FLOATCOLUMN2"), QString("L2"), 0.0,
-                       FloatColumnCode, QStringList{"Bottom"}, true, false, false, QString("FLOATCOLUMN2"), QString("L2"), 0.0};
+                       IntColumnCode,
+                       QStringList{"Pile group"},
+                       true,
+                       true,
+                       0,
+                       0,
+                       9,
+                       FloatColumnCode,
+                       QStringList{"Top"},
+                       true,
+                       false,
+                       true,
+                       QString("FLOATCOLUMN2"),
+                       QString("L2"),
+                       0.0,
+                       FloatColumnCode,
+                       QStringList{"Bottom"},
+                       true,
+                       false,
+                       false,
+                       QString("FLOATCOLUMN2"),
+                       QString("L2"),
+                       0.0};
   table.ReadColumns(stream);
   table.RowGroup = 2;
   table.AppendRowGroup();

@@ -49,27 +49,26 @@ TEST_F(PierThree, WholeFileInEnglishUnits) {
   SetResults(3, 10);
   project.WriteWaveEquationFile();
   EXPECT_EQ(project.GWIFILE, folder.filePath("pier.gwi"));
-  const QStringList expected = {
-      "Pier 3                                    VER. 2000 1 0",
-      "-100   0   1   0   1   0   0   0   0   3   0   0   0   0   0   0   0   0     0.000",
-      "   32.1700   32.1700",
-      "      0.00      0.00      0.00    0.0000    0.0000    0.0100      0.00",
-      "   3600.00    207.00    0.0000    0.5000    3.0000         0",
-      "  2.00E+01  3.69E+01  2.90E+04  4.92E+02  6.28E+00     4.000     1.000     0.010",
-      "     0.000     0.000       0.0    0.0000    0.0000     0.000     0.000     0.000",
-      "     0.000     0.000       0.0    0.0000    0.0000     0.000     0.000     0.000",
-      "    0.0000    0.0000    0.0000    0.0000",
-      "    0.0000    0.0000    0.0000    0.0000",
-      " 0.00E+0 0.00E+0 0.00E+0   0.100   0.100   5.00E-2   0.150   1.20E+0    6.56    1.00",
-      " 1.00E+1 1.00E+0 3.00E+1   0.100   0.100   5.00E-2   0.150   1.20E+0    6.56    1.00",
-      " 2.00E+1 2.00E+0 6.00E+1   0.100   0.100   2.00E-1   0.150   2.00E+0    6.56    1.00",
-      "  1.0000  0.9000  0.8000  0.7000  0.6000  0.5000  0.0000  0.0000  0.0000  0.0000",
-      "  1.0000  1.0000  1.0000  1.0000  1.0000  0.0000  0.0000  0.0000  0.0000  0.0000",
-      "  5.00E+00      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000",
-      "  1.00E+01      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000",
-      "  1.50E+01      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000",
-      "  2.00E+01      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000",
-      "      0.00      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000"};
+  const QStringList expected = {"Pier 3                                    VER. 2000 1 0",
+                                "-100   0   1   0   1   0   0   0   0   3   0   0   0   0   0   0   0   0     0.000",
+                                "   32.1700   32.1700",
+                                "      0.00      0.00      0.00    0.0000    0.0000    0.0100      0.00",
+                                "   3600.00    207.00    0.0000    0.5000    3.0000         0",
+                                "  2.00E+01  3.69E+01  2.90E+04  4.92E+02  6.28E+00     4.000     1.000     0.010",
+                                "     0.000     0.000       0.0    0.0000    0.0000     0.000     0.000     0.000",
+                                "     0.000     0.000       0.0    0.0000    0.0000     0.000     0.000     0.000",
+                                "    0.0000    0.0000    0.0000    0.0000",
+                                "    0.0000    0.0000    0.0000    0.0000",
+                                " 0.00E+0 0.00E+0 0.00E+0   0.100   0.100   5.00E-2   0.150   1.20E+0    6.56    1.00",
+                                " 1.00E+1 1.00E+0 3.00E+1   0.100   0.100   5.00E-2   0.150   1.20E+0    6.56    1.00",
+                                " 2.00E+1 2.00E+0 6.00E+1   0.100   0.100   2.00E-1   0.150   2.00E+0    6.56    1.00",
+                                "  1.0000  0.9000  0.8000  0.7000  0.6000  0.5000  0.0000  0.0000  0.0000  0.0000",
+                                "  1.0000  1.0000  1.0000  1.0000  1.0000  0.0000  0.0000  0.0000  0.0000  0.0000",
+                                "  5.00E+00      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000",
+                                "  1.00E+01      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000",
+                                "  1.50E+01      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000",
+                                "  2.00E+01      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000",
+                                "      0.00      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000"};
   EXPECT_EQ(Lines(FileBytes(project.GWIFILE)), expected);
   EXPECT_NEAR(project.PERIM, 75.3984, 1e-12);
 }
@@ -105,7 +104,8 @@ TEST_F(PierThree, ResistanceLinesAreThinnedAboveNinetyNinePoints) {
     project.WriteWaveEquationFile();
     const QStringList lines = Lines(FileBytes(project.GWIFILE));
     ASSERT_EQ(lines.size(), 10 + c.resistanceLines + 7);
-    EXPECT_TRUE(lines[10 + c.resistanceLines - 1].startsWith(QStringLiteral(" ") + c.lastDepth)) << lines[10 + c.resistanceLines - 1].toStdString();
+    EXPECT_TRUE(lines[10 + c.resistanceLines - 1].startsWith(QStringLiteral(" ") + c.lastDepth))
+        << lines[10 + c.resistanceLines - 1].toStdString();
   }
   SetResults(250, 0.1);
   project.WriteWaveEquationFile();
@@ -113,6 +113,4 @@ TEST_F(PierThree, ResistanceLinesAreThinnedAboveNinetyNinePoints) {
   EXPECT_TRUE(lines[11].startsWith(" 3.00E-1 ")) << lines[11].toStdString();  // point 4 at 0.3 ft
 }
 
-TEST_F(PierThree, NoResultsNoFile) {
-  EXPECT_THROW(project.WriteWaveEquationFile(), EInOutError);
-}
+TEST_F(PierThree, NoResultsNoFile) { EXPECT_THROW(project.WriteWaveEquationFile(), EInOutError); }

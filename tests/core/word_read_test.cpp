@@ -48,22 +48,23 @@ TEST(WordReader, IntegersAndErrorsNameLineAndItem) {
   EXPECT_EQ(reader.ReadInteger(), 2);
   EXPECT_EQ(MessageOf([&] { reader.ReadInteger(); }), "Error on Line 1 Item 2\nAn integer was expected but not found.");
   // The empty lines right after a consumed line are passed over only once: the next one is empty.
-  EXPECT_EQ(MessageOf([&] { reader.ReadInteger(); }), "Error on Line 2 Item 1\nA value was expected but the line is empty.");
+  EXPECT_EQ(MessageOf([&] { reader.ReadInteger(); }),
+            "Error on Line 2 Item 1\nA value was expected but the line is empty.");
   auto seventh = TWordReader::FromText("\n\n\n\n\n\n1 2 abc\n3.5\n");
   for (int line = 0; line < 6; ++line) seventh.ReadLine();
   seventh.ReadInteger();
   seventh.ReadInteger();
-  EXPECT_EQ(MessageOf([&] { seventh.ReadInteger(); }), "Error on Line 7 Item 3\nAn integer was expected but not found.");
+  EXPECT_EQ(MessageOf([&] { seventh.ReadInteger(); }),
+            "Error on Line 7 Item 3\nAn integer was expected but not found.");
   EXPECT_EQ(MessageOf([&] { seventh.ReadFloat(); }), "(no error)");
   auto words = TWordReader::FromText("x\n");
-  EXPECT_EQ(MessageOf([&] { words.ReadFloat(); }), "Error on Line 1 Item 1\nA floating point number was expected but not found.");
+  EXPECT_EQ(MessageOf([&] { words.ReadFloat(); }),
+            "Error on Line 1 Item 1\nA floating point number was expected but not found.");
   auto huge = TWordReader::FromText("3000000000\n");
   EXPECT_EQ(MessageOf([&] { huge.ReadInteger(); }), "Error on Line 1 Item 1\nAn integer was expected but not found.");
 }
 
-TEST(WordReader, MissingFileIsAnInputError) {
-  EXPECT_THROW(TWordReader("/nonexistent/folder/file.vt7d"), EInOutError);
-}
+TEST(WordReader, MissingFileIsAnInputError) { EXPECT_THROW(TWordReader("/nonexistent/folder/file.vt7d"), EInOutError); }
 
 TEST(WordReader, TextInASingleByteCodePageKeepsItsCharacters) {
   QTemporaryDir folder;

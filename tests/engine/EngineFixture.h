@@ -32,31 +32,31 @@ using ProjectLines = std::vector<std::string>;
 ProjectLines smallEnglishProject();
 
 class EngineRun {
-public:
-    EngineRun();
-    ~EngineRun();
+ public:
+  EngineRun();
+  ~EngineRun();
 
-    // Writes the project and its CPT data file (CPT lines, default: no points) and runs the engine.
-    int32_t run(const ProjectLines& project, const std::vector<std::string>& cpt = {" 1 0"});
-    // Copies a project of examples/ with its CPT data file and runs it.
-    int32_t runExample(const std::string& name);
-    // Copies a project file and its CPT data file into the run folder and runs it.
-    int32_t runCopyOf(const std::filesystem::path& project, const std::filesystem::path& cpt);
-    // The folder of the run's files.
-    const std::filesystem::path& folder() const { return folder_; }
+  // Writes the project and its CPT data file (CPT lines, default: no points) and runs the engine.
+  int32_t run(const ProjectLines& project, const std::vector<std::string>& cpt = {" 1 0"});
+  // Copies a project of examples/ with its CPT data file and runs it.
+  int32_t runExample(const std::string& name);
+  // Copies a project file and its CPT data file into the run folder and runs it.
+  int32_t runCopyOf(const std::filesystem::path& project, const std::filesystem::path& cpt);
+  // The folder of the run's files.
+  const std::filesystem::path& folder() const { return folder_; }
 
-    std::vector<std::string> reportLines() const { return splitLines(readFile(reportPath())); }
-    std::string plotText() const { return readFile(plotPath()); }
-    std::filesystem::path reportPath() const { return folder_ / "project.vt7o"; }
-    std::filesystem::path plotPath() const { return folder_ / "project.vt7p"; }
-    std::string consoleText() const;
+  std::vector<std::string> reportLines() const { return splitLines(readFile(reportPath())); }
+  std::string plotText() const { return readFile(plotPath()); }
+  std::filesystem::path reportPath() const { return folder_ / "project.vt7o"; }
+  std::filesystem::path plotPath() const { return folder_ / "project.vt7p"; }
+  std::string consoleText() const;
 
-    std::unique_ptr<Engine> engine;
+  std::unique_ptr<Engine> engine;
 
-private:
-    int32_t runProjectFile();
-    std::filesystem::path folder_;
-    std::unique_ptr<std::ostringstream> console_;
+ private:
+  int32_t runProjectFile();
+  std::filesystem::path folder_;
+  std::unique_ptr<std::ostringstream> console_;
 };
 
-} // namespace velto::engine::test
+}  // namespace velto::engine::test

@@ -20,7 +20,9 @@ class TestHost : public TProjectHost {
   QString WordProcessor() const override { return wordProcessor; }
   void SetWordProcessor(const QString& command) override { wordProcessor = command; }
   void UpdateSectionCommands() override { ++sectionUpdates; }
-  void VisibleOffshoreColumns() override { project->Tables().VisibleOffshoreColumns(project->IOFFSH, project->ITZMETH); }
+  void VisibleOffshoreColumns() override {
+    project->Tables().VisibleOffshoreColumns(project->IOFFSH, project->ITZMETH);
+  }
   void EditTable(TGridTable& table) override { editedTables.push_back(&table); }
   void RefreshDialog(DialogKind kind) override { refreshed.push_back(kind); }
 

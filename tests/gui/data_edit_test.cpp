@@ -29,22 +29,25 @@ class DataEditTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message");
     const double low = -1e300, high = 1e300;
-    QTest::newRow("expression is kept as its value") << "2*(3+4)" << false << low << high << true << "14" << "";
-    QTest::newRow("blanks around a number") << "  3 " << false << low << high << true << "3" << "";
+    QTest::newRow("expression is kept as its value") << "2*(3+4)" << false << low << high << true << "14"
+                                                     << "";
+    QTest::newRow("blanks around a number") << "  3 " << false << low << high << true << "3"
+                                            << "";
     QTest::newRow("below the minimum shows the minimum") << "-5" << false << 0.0 << high << false << "0"
-                                                          << "Entry must be greater than or equal to 0";
+                                                         << "Entry must be greater than or equal to 0";
     QTest::newRow("above the maximum shows the maximum") << "150" << true << 0.0 << 100.0 << false << "100"
-                                                          << "Entry must be less than or equal to 100";
+                                                         << "Entry must be less than or equal to 100";
     QTest::newRow("fraction in an integer field") << "2.5" << true << low << high << false << "2.5"
-                                                   << "Entry must be an integer.";
+                                                  << "Entry must be an integer.";
     QTest::newRow("text in an integer field") << "abc" << true << low << high << false << "abc"
-                                               << "Entry must be a valid integer.";
+                                              << "Entry must be a valid integer.";
     QTest::newRow("text in a real field gives the evaluator's message")
         << "abc" << false << low << high << false << "abc"
         << "Entry could not be evaluated:\ninvalid character(s) in expression";
     QTest::newRow("empty field") << "" << false << low << high << false << ""
                                  << "Entry could not be evaluated:\nentry cannot be blank";
-    QTest::newRow("limit itself is accepted") << "0.25*4" << false << 1.0 << 1.0 << true << "1" << "";
+    QTest::newRow("limit itself is accepted") << "0.25*4" << false << 1.0 << 1.0 << true << "1"
+                                              << "";
   }
 
   void exitCheck() {

@@ -24,7 +24,8 @@ using namespace velto::frontend::test;
 
 namespace {
 
-const char* const kExamples[] = {"pipe_sand_over_clay_english", "closed_pile_layered_si", "offshore_pipe_english", "offshore_pipe_si"};
+const char* const kExamples[] = {"pipe_sand_over_clay_english", "closed_pile_layered_si", "offshore_pipe_english",
+                                 "offshore_pipe_si"};
 
 int VeltoExport(const QString& project, const QString& book) {
   const std::string projectText = project.toStdString();
@@ -47,7 +48,7 @@ QStringList ZipParts(const QString& book) {
 class ExportDialogTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir FBooks;         // the workbooks of every example, opened together at the end
+  QTemporaryDir FBooks;  // the workbooks of every example, opened together at the end
   QStringList FWrittenBooks;
 
  private slots:
@@ -57,7 +58,8 @@ class ExportDialogTest : public QObject {
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("compression without t-z print depths")
         << 0 << 0 << QList<bool>{true, true, true, true, true, true, true, true, false, true};
-    QTest::newRow("compression with t-z print depths") << 1 << 0 << QList<bool>{true, true, true, true, true, true, true, true, true, true};
+    QTest::newRow("compression with t-z print depths")
+        << 1 << 0 << QList<bool>{true, true, true, true, true, true, true, true, true, true};
     QTest::newRow("tension: no tip resistance and no Q-w curve")
         << 0 << 1 << QList<bool>{true, true, false, true, true, true, true, true, false, false};
   }
@@ -142,7 +144,8 @@ class ExportDialogTest : public QObject {
       const QString last = QString::number(5 + graph.PointCount());
       const QString lastColumn = GetExcelCol(2 * graph.LineCount());
       QCOMPARE(ranges.last(), QStringLiteral("Page_%1!$%2$6:$%2$%3").arg(k).arg(lastColumn, last));
-      const bool reversed = XmlAttributes(chart, QStringLiteral("orientation"), QStringLiteral("val")).contains(QStringLiteral("maxMin"));
+      const bool reversed =
+          XmlAttributes(chart, QStringLiteral("orientation"), QStringLiteral("val")).contains(QStringLiteral("maxMin"));
       QCOMPARE(reversed, graph.XOnTop);
       QVERIFY(XmlTexts(chart, QStringLiteral("t")).contains(graph.YAxisTitle()));
     }
@@ -151,12 +154,15 @@ class ExportDialogTest : public QObject {
   // Every workbook above opened by LibreOffice Calc and saved as CSV (its legend sheet).
   void workbooksOpenInASpreadsheetProgram() {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) QSKIP("soffice not found: install libreoffice-calc-nogui to open the workbooks in a real spreadsheet program");
+    if (soffice.isEmpty())
+      QSKIP("soffice not found: install libreoffice-calc-nogui to open the workbooks in a real spreadsheet program");
     QVERIFY(!FWrittenBooks.isEmpty());
     QTemporaryDir output;
     QProcess convert;
-    convert.start(soffice, QStringList{QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + output.filePath("profile"),
-                                       QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"), output.path()} +
+    convert.start(soffice, QStringList{QStringLiteral("--headless"),
+                                       QStringLiteral("-env:UserInstallation=file://") + output.filePath("profile"),
+                                       QStringLiteral("--convert-to"), QStringLiteral("csv"),
+                                       QStringLiteral("--outdir"), output.path()} +
                                FWrittenBooks);
     QVERIFY(convert.waitForFinished(600000));
     QCOMPARE(convert.exitCode(), 0);

@@ -53,10 +53,13 @@ class MainWindowTest : public QObject {
     QTest::addColumn<bool>("changed");
     const QStringList ten = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
     QTest::newRow("first entry again: nothing moves") << QStringList{"a", "b"} << "a" << QStringList{"a", "b"} << false;
-    QTest::newRow("third entry moves to the top") << QStringList{"a", "b", "c", "d"} << "c" << QStringList{"c", "a", "b", "d"} << true;
+    QTest::newRow("third entry moves to the top")
+        << QStringList{"a", "b", "c", "d"} << "c" << QStringList{"c", "a", "b", "d"} << true;
     QTest::newRow("new name on an empty list") << QStringList{} << "a" << QStringList{"a"} << true;
-    QTest::newRow("eleventh name drops the oldest") << ten << "k" << QStringList{"k", "a", "b", "c", "d", "e", "f", "g", "h", "i"} << true;
-    QTest::newRow("last of ten moves to the top") << ten << "j" << QStringList{"j", "a", "b", "c", "d", "e", "f", "g", "h", "i"} << true;
+    QTest::newRow("eleventh name drops the oldest")
+        << ten << "k" << QStringList{"k", "a", "b", "c", "d", "e", "f", "g", "h", "i"} << true;
+    QTest::newRow("last of ten moves to the top")
+        << ten << "j" << QStringList{"j", "a", "b", "c", "d", "e", "f", "g", "h", "i"} << true;
     QTest::newRow("names compare exactly") << QStringList{"a"} << "A" << QStringList{"A", "a"} << true;
   }
 
@@ -114,9 +117,12 @@ class MainWindowTest : public QObject {
   void startupArgument_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("name without extension") << "pile" << "VELTO 2015.7.8 - Pile.vt7d";
-    QTest::newRow("full name") << "pile.vt7d" << "VELTO 2015.7.8 - Pile.vt7d";
-    QTest::newRow("file that does not exist") << "nothing" << "VELTO 2015.7.8 - NewVELTO.vt7d";
+    QTest::newRow("name without extension") << "pile"
+                                            << "VELTO 2015.7.8 - Pile.vt7d";
+    QTest::newRow("full name") << "pile.vt7d"
+                               << "VELTO 2015.7.8 - Pile.vt7d";
+    QTest::newRow("file that does not exist") << "nothing"
+                                              << "VELTO 2015.7.8 - NewVELTO.vt7d";
   }
 
   void startupArgument() {
@@ -219,7 +225,8 @@ class MainWindowTest : public QObject {
     MainWindowFixture f;
     const QString dataFile = f.CopyExample(kExample);
     f.window->Start(dataFile);
-    const char* results[] = {"uSkin", "mTotal", "mAxial", "ExporExcel", "SpeedButton16", "SpeedButton8", "SpeedButton9", "SpeedButton10"};
+    const char* results[] = {"uSkin",         "mTotal",       "mAxial",       "ExporExcel",
+                             "SpeedButton16", "SpeedButton8", "SpeedButton9", "SpeedButton10"};
     auto menuShown = [&f](const char* title) { MenuShown(*f.window, QLatin1String(title)); };
     menuShown("&Graphics");
     menuShown("&Computation");
@@ -251,19 +258,45 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("New") << "FileNew" << "&New" << "Ctrl+N";
-    QTest::newRow("Open") << "FileOpen" << "&Open..." << "Ctrl+O";
-    QTest::newRow("Save") << "FileSave" << "&Save" << "Ctrl+S";
-    QTest::newRow("Save As") << "FileSaveAs" << "Save &As..." << "";
-    QTest::newRow("Exit") << "FileExit" << "E&xit" << "";
-    QTest::newRow("Run") << "CompRun" << "&Run Analysis" << "";
-    QTest::newRow("Soil layers") << "SoilLayersNew" << "Soi&l Layers" << "";
-    QTest::newRow("t-z print") << "PrintExtratz1" << "Print t-z Curves at Additional Depths " << "";
-    QTest::newRow("Export") << "ExporExcel" << "Export Plots to Excel" << "";
-    QTest::newRow("About") << "HelpAbout" << "&About..." << "";
-    QTest::newRow("button New File") << "SpeedButton2" << "New File" << "";
-    QTest::newRow("button Soil layer Data") << "SpeedButton7" << "Soil layer Data" << "";
-    QTest::newRow("button Load vs. Settlement") << "SpeedButton10" << "Load vs. Settlement" << "";
+    QTest::newRow("New") << "FileNew"
+                         << "&New"
+                         << "Ctrl+N";
+    QTest::newRow("Open") << "FileOpen"
+                          << "&Open..."
+                          << "Ctrl+O";
+    QTest::newRow("Save") << "FileSave"
+                          << "&Save"
+                          << "Ctrl+S";
+    QTest::newRow("Save As") << "FileSaveAs"
+                             << "Save &As..."
+                             << "";
+    QTest::newRow("Exit") << "FileExit"
+                          << "E&xit"
+                          << "";
+    QTest::newRow("Run") << "CompRun"
+                         << "&Run Analysis"
+                         << "";
+    QTest::newRow("Soil layers") << "SoilLayersNew"
+                                 << "Soi&l Layers"
+                                 << "";
+    QTest::newRow("t-z print") << "PrintExtratz1"
+                               << "Print t-z Curves at Additional Depths "
+                               << "";
+    QTest::newRow("Export") << "ExporExcel"
+                            << "Export Plots to Excel"
+                            << "";
+    QTest::newRow("About") << "HelpAbout"
+                           << "&About..."
+                           << "";
+    QTest::newRow("button New File") << "SpeedButton2"
+                                     << "New File"
+                                     << "";
+    QTest::newRow("button Soil layer Data") << "SpeedButton7"
+                                            << "Soil layer Data"
+                                            << "";
+    QTest::newRow("button Load vs. Settlement") << "SpeedButton10"
+                                                << "Load vs. Settlement"
+                                                << "";
   }
 
   void menusAndToolBar() {
@@ -292,7 +325,8 @@ class MainWindowTest : public QObject {
     // The Window menu: Cascade, Arrange Icons, a separator and one item per child window.
     MenuShown(*f.window, "&Window");
     QStringList items;
-    for (QAction* action : MenuTitled(*f.window, "&Window")->actions()) items << (action->isSeparator() ? "-" : action->text());
+    for (QAction* action : MenuTitled(*f.window, "&Window")->actions())
+      items << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(items, (QStringList{"&Cascade", "&Arrange Icons", "-", "&1 Project Title", "&2 Pile Material"}));
     f.window->CloseAllDialogs();
     QCOMPARE(f.window->MdiArea()->subWindowList().size(), 0);
@@ -310,8 +344,10 @@ class MainWindowTest : public QObject {
     for (QMdiSubWindow* child : f.window->MdiArea()->subWindowList()) {
       const QRect frame = child->geometry();
       QVERIFY2(frame.left() >= 0 && frame.top() >= 0, qPrintable(child->windowTitle()));
-      if (frame.width() <= workspace.width()) QVERIFY2(frame.right() <= workspace.right(), qPrintable(child->windowTitle()));
-      if (frame.height() <= workspace.height()) QVERIFY2(frame.bottom() <= workspace.bottom(), qPrintable(child->windowTitle()));
+      if (frame.width() <= workspace.width())
+        QVERIFY2(frame.right() <= workspace.right(), qPrintable(child->windowTitle()));
+      if (frame.height() <= workspace.height())
+        QVERIFY2(frame.bottom() <= workspace.bottom(), qPrintable(child->windowTitle()));
     }
   }
 

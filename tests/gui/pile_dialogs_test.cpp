@@ -52,7 +52,8 @@ class PileDialogsTest : public QObject {
     host.project->TIPAREA = 15.5;
     TfrmMaterial dialog(host);
     dialog.ReadProject();
-    QVERIFY2(std::abs(dialog.DeAutoSection->text().toDouble() - area) <= tolerance, qPrintable(dialog.DeAutoSection->text()));
+    QVERIFY2(std::abs(dialog.DeAutoSection->text().toDouble() - area) <= tolerance,
+             qPrintable(dialog.DeAutoSection->text()));
     QVERIFY(!dialog.DeAutoSection->isEnabled() || dialog.DeAutoSection->isReadOnly());
   }
 

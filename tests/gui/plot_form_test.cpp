@@ -55,8 +55,10 @@ QAction* FindAction(QMenu* menu, const QString& text) {
 QStringList CurveItems(QMenu* menu) {
   QStringList texts;
   for (QAction* action : menu->actions()) {
-    if (action->isSeparator()) texts.clear();
-    else texts << action->text();
+    if (action->isSeparator())
+      texts.clear();
+    else
+      texts << action->text();
   }
   return texts;
 }
@@ -102,7 +104,8 @@ class PlotFormTest : public QObject {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<bool>("fromCentre");
-    QTest::newRow("3-pixel band in the middle: 1/20 of the range around its centre") << QPoint(-1, -1) << QPoint(2, 2) << true;
+    QTest::newRow("3-pixel band in the middle: 1/20 of the range around its centre")
+        << QPoint(-1, -1) << QPoint(2, 2) << true;
     QTest::newRow("3-pixel band at the top left corner: shifted back inside") << QPoint(0, 0) << QPoint(3, 3) << false;
     QTest::newRow("band dragged up and left is ordered") << QPoint(200, 150) << QPoint(40, 30) << false;
   }
@@ -116,7 +119,8 @@ class PlotFormTest : public QObject {
     OpenWindow window(graph);
     const TPixelRect plot = window.form->PlotRect();
     QVERIFY(plot.Width() > 300 && plot.Height() > 200);
-    const QPoint origin = fromCentre ? QPoint((plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2) : QPoint(plot.Left, plot.Top);
+    const QPoint origin =
+        fromCentre ? QPoint((plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2) : QPoint(plot.Left, plot.Top);
     const QPoint a = origin + from;
     const QPoint b = origin + to;
     QTest::mousePress(window.form->Canvas(), Qt::LeftButton, {}, a);
@@ -155,12 +159,12 @@ class PlotFormTest : public QObject {
     QTest::addColumn<TPlotRange>("view");
     QTest::addColumn<QPointF>("click");
     QTest::addColumn<TPlotRange>("expected");
-    QTest::newRow("more than half shown: back to the full range") << TPlotRange{0, 600, 300, 900} << QPointF(100, 800)
-                                                                   << TPlotRange{0, 1000, 0, 1000};
-    QTest::newRow("view doubles around the pointer") << TPlotRange{200, 300, 200, 300} << QPointF(250, 250)
-                                                     << TPlotRange{150, 350, 150, 350};
-    QTest::newRow("near the edge the doubled view stays inside") << TPlotRange{0, 100, 900, 1000} << QPointF(20, 980)
-                                                                 << TPlotRange{0, 200, 800, 1000};
+    QTest::newRow("more than half shown: back to the full range")
+        << TPlotRange{0, 600, 300, 900} << QPointF(100, 800) << TPlotRange{0, 1000, 0, 1000};
+    QTest::newRow("view doubles around the pointer")
+        << TPlotRange{200, 300, 200, 300} << QPointF(250, 250) << TPlotRange{150, 350, 150, 350};
+    QTest::newRow("near the edge the doubled view stays inside")
+        << TPlotRange{0, 100, 900, 1000} << QPointF(20, 980) << TPlotRange{0, 200, 800, 1000};
   }
 
   void zoomOut() {
@@ -229,7 +233,8 @@ class PlotFormTest : public QObject {
     auto atPlotCorner = [&] {
       const TPixelRect plot = window.form->PlotRect();
       const QRect box = legend->geometry();
-      return box.right() <= plot.Right && box.right() > plot.Right - 10 && box.bottom() <= plot.Bottom && box.bottom() > plot.Bottom - 10;
+      return box.right() <= plot.Right && box.right() > plot.Right - 10 && box.bottom() <= plot.Bottom &&
+             box.bottom() > plot.Bottom - 10;
     };
     QVERIFY(atPlotCorner());
 
@@ -244,8 +249,9 @@ class PlotFormTest : public QObject {
     // Dragged by the user, it stays where it was put.
     const QPoint grab(5, 5);
     QTest::mousePress(legend->viewport(), Qt::LeftButton, {}, grab);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(grab - QPoint(100, 100)), legend->viewport()->mapToGlobal(QPointF(grab - QPoint(100, 100))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grab - QPoint(100, 100)),
+                     legend->viewport()->mapToGlobal(QPointF(grab - QPoint(100, 100))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(legend->viewport(), &drag);
     QTest::mouseRelease(legend->viewport(), Qt::LeftButton, {}, grab - QPoint(100, 100));
     const QPoint placed = legend->pos();
@@ -383,7 +389,8 @@ class PlotFormTest : public QObject {
     QVERIFY(text.startsWith("%PDF"));
     QCOMPARE(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 1);
     // US Letter in landscape: 11 x 8.5 inches of 72 points.
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 792(\\.0+)? 612(\\.0+)?\\]"))), "page of 792 x 612 points");
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 792(\\.0+)? 612(\\.0+)?\\]"))),
+             "page of 792 x 612 points");
   }
 
   void savesPictures_data() {

@@ -81,7 +81,8 @@ void Shoot(TGraphPlot& graph, const QString& prefix) {
     QApplication::processEvents();
   }
   const TPixelRect plot = form->PlotRect();
-  form->ZoomBand(QPoint(plot.Left + 1, plot.Top + 1), QPoint((plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2));
+  form->ZoomBand(QPoint(plot.Left + 1, plot.Top + 1),
+                 QPoint((plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2));
   QApplication::processEvents();
   save("-zoomed");
   form->close();
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
   }
   const QDir output(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(output.path());
-  for (const char* example : {"pipe_sand_over_clay_english", "closed_pile_layered_si", "offshore_pipe_english", "offshore_pipe_si"}) {
+  for (const char* example :
+       {"pipe_sand_over_clay_english", "closed_pile_layered_si", "offshore_pipe_english", "offshore_pipe_si"}) {
     test::ExampleRun run{QString::fromLatin1(example)};
     if (!run.read) {
       QTextStream(stderr) << example << ": " << run.error << '\n';

@@ -19,7 +19,8 @@ namespace {
 // Open-ended 24 in pipe pile, 85 ft long with 5 ft stick-up (tip at 80 ft), in sand to 10 ft,
 // submerged sand to 40 ft (water table at 10 ft) and clay to 100 ft.
 std::unique_ptr<TProgramData> SandOverClayExample() {
-  return TProgramData::CreateFromFile(QStringLiteral(VELTO_SOURCE_DIR "/examples/pipe_sand_over_clay_english.vt7d"), CurrentLayout);
+  return TProgramData::CreateFromFile(QStringLiteral(VELTO_SOURCE_DIR "/examples/pipe_sand_over_clay_english.vt7d"),
+                                      CurrentLayout);
 }
 
 // The elevation view of that example, activated once.
@@ -141,15 +142,19 @@ class ProfileViewTest : public QObject {
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page/") + bytes.count("/Type /Page "), 1);
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page/") +
+                 bytes.count("/Type /Page "),
+             1);
     // Letter landscape: 11 x 8.5 in, 792 x 612 points.
-    const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(bytes));
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(bytes));
     QVERIFY(box.hasMatch());
     QCOMPARE(box.captured(1).toDouble(), 792.0);
     QCOMPARE(box.captured(2).toDouble(), 612.0);
     // The document title, which the PDF holds in UTF-16.
     QByteArray title;
-    for (const QChar c : QStringLiteral("Soil-Pile Profile")) title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    for (const QChar c : QStringLiteral("Soil-Pile Profile"))
+      title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
     QVERIFY(bytes.contains(title));
   }
 };

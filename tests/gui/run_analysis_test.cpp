@@ -15,7 +15,9 @@ namespace {
 const QString kExample = QStringLiteral("pipe_sand_over_clay_english");
 
 // A message text of the engine as the front end shows it.
-QString engineText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString engineText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Row of the first clay layer of the example project.
 int FirstClayRow(const TProgramData& project) {
@@ -54,20 +56,26 @@ class RunAnalysisTest : public QObject {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("expected");
     const QString taper = QStringLiteral(
-        "Taper angle is large since it generates a negative diameter at tip of pile.\rTaper angle should be smaller than "
+        "Taper angle is large since it generates a negative diameter at tip of pile.\rTaper angle should be smaller "
+        "than "
         "0.573 degrees.\rPlease check input data (Pile Material Window)");
-    const QString modulus = QStringLiteral("Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
+    const QString modulus = QStringLiteral(
+        "Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
     QTest::newRow("timber pile, 12 in, 50 ft, 1 degree taper with FHWA") << "taper" << QStringList{taper};
     QTest::newRow("taper and modulus are both reported") << "taper+modulus" << QStringList{taper, modulus};
     QTest::newRow("no remolded strength in clay with ICP/MTD")
-        << "remolded:7" << QStringList{QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
-                                                      "while using ICP/MTD Method.\rPlease check input data (Soils/Clay Window)")};
+        << "remolded:7"
+        << QStringList{QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
+                                      "while using ICP/MTD Method.\rPlease check input data (Soils/Clay Window)")};
     QTest::newRow("no remolded strength in clay with UWA")
-        << "remolded:9" << QStringList{QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
-                                                      "while using UWA Method.\rPlease check input data (Soils/Clay Window)")};
+        << "remolded:9"
+        << QStringList{QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
+                                      "while using UWA Method.\rPlease check input data (Soils/Clay Window)")};
     QTest::newRow("end-bearing factor 0 in layer 2 and 3: only layer 2")
-        << "tipfactor" << QStringList{QStringLiteral("Reduction/Resistance Factor on End Bearing for layer 2 should be greater than zero.\r"
-                                                     "Please check input data (Soils Window)")};
+        << "tipfactor"
+        << QStringList{
+               QStringLiteral("Reduction/Resistance Factor on End Bearing for layer 2 should be greater than zero.\r"
+                              "Please check input data (Soils Window)")};
   }
 
   void checksStopTheRun() {
@@ -133,9 +141,12 @@ class RunAnalysisTest : public QObject {
         << "shallow" << RunText::kStopped + "\r" + engineText(velto::engine::message::deepestSoil)
         << engineText(velto::engine::message::requiredSoilDepth) << false;
     QTest::newRow("status 2: a value that is not a number")
-        << "malformed" << RunText::kInputError + "\r" + engineText(velto::engine::message::inputError) << "line" << false;
-    QTest::newRow("library missing") << "missing" << RunText::kInitializeFailed + "\r" << "No such file" << false;
-    QTest::newRow("library broken") << "broken" << RunText::kInitializeFailed + "\r" << "" << false;
+        << "malformed" << RunText::kInputError + "\r" + engineText(velto::engine::message::inputError) << "line"
+        << false;
+    QTest::newRow("library missing") << "missing" << RunText::kInitializeFailed + "\r"
+                                     << "No such file" << false;
+    QTest::newRow("library broken") << "broken" << RunText::kInitializeFailed + "\r"
+                                    << "" << false;
   }
 
   void runEndings() {
@@ -208,7 +219,8 @@ class RunAnalysisTest : public QObject {
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
     QTRY_COMPARE(f.messages.texts, QStringList{RunText::kCompleted});
-    for (const char* extension : {".vt7o", ".vt7p", ".gwi"}) QVERIFY(QFileInfo(WithExtension(dataFile, extension)).size() > 0);
+    for (const char* extension : {".vt7o", ".vt7p", ".gwi"})
+      QVERIFY(QFileInfo(WithExtension(dataFile, extension)).size() > 0);
     f.Action("FileExit")->trigger();
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.messages.texts, QStringList{RunText::kCompleted});
@@ -232,7 +244,8 @@ class RunAnalysisTest : public QObject {
     QVERIFY(QDir(f.folder.path()).mkdir("names.dat"));
     f.window->CompRunClick();
     QCOMPARE(f.messages.texts.size(), 1);
-    QVERIFY2(f.messages.Last().startsWith(RunText::kNamesFailed + "\r" + f.folder.filePath("names.dat")), qPrintable(f.messages.Last()));
+    QVERIFY2(f.messages.Last().startsWith(RunText::kNamesFailed + "\r" + f.folder.filePath("names.dat")),
+             qPrintable(f.messages.Last()));
     QVERIFY(!QFileInfo::exists(WithExtension(dataFile, ".vt7o")));
   }
 

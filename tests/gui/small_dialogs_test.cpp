@@ -21,9 +21,12 @@ class SmallDialogsTest : public QObject {
     QTest::addColumn<QString>("printTyped");
     QTest::addColumn<double>("storedIncrement");
     QTest::addColumn<int>("storedPrint");
-    QTest::newRow("increment 0 is shown and stored as 1") << 0.0 << "1" << "1" << 1.0 << 1;
-    QTest::newRow("print interval 2.6 is stored as 3") << 0.5 << "0.5" << "2.6" << 0.5 << 3;
-    QTest::newRow("print interval as an expression") << 2.0 << "2" << "10/4" << 2.0 << 3;
+    QTest::newRow("increment 0 is shown and stored as 1") << 0.0 << "1"
+                                                          << "1" << 1.0 << 1;
+    QTest::newRow("print interval 2.6 is stored as 3") << 0.5 << "0.5"
+                                                       << "2.6" << 0.5 << 3;
+    QTest::newRow("print interval as an expression") << 2.0 << "2"
+                                                     << "10/4" << 2.0 << 3;
   }
 
   void controlOptions() {
@@ -95,7 +98,8 @@ class SmallDialogsTest : public QObject {
 
   void titleLongerThanTheFieldFromAFileIsKeptWhole() {
     TestHost host;
-    const QString longTitle = QStringLiteral("Offshore open-ended pipe pile in dense sand with clay layers (offshore methods on)");
+    const QString longTitle =
+        QStringLiteral("Offshore open-ended pipe pile in dense sand with clay layers (offshore methods on)");
     QCOMPARE(longTitle.size(), 82);
     host.project->TITLE = longTitle;
     host.project->SetModified(false);

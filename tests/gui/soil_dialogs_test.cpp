@@ -79,8 +79,10 @@ class SoilDialogsTest : public QObject {
     QTest::addColumn<int>("units");
     QTest::addColumn<QString>("depth");
     QTest::addColumn<QString>("friction");
-    QTest::newRow("English") << 1 << " Depth at Bottom * \n of each layer (ft) " << " Max. Side Friction ** \n       (lb/ft^2)    ";
-    QTest::newRow("S.I.") << 2 << " Depth at Bottom * \n of each layer (m) " << " Max. Side Friction ** \n       (kN/m^2)    ";
+    QTest::newRow("English") << 1 << " Depth at Bottom * \n of each layer (ft) "
+                             << " Max. Side Friction ** \n       (lb/ft^2)    ";
+    QTest::newRow("S.I.") << 2 << " Depth at Bottom * \n of each layer (m) "
+                          << " Max. Side Friction ** \n       (kN/m^2)    ";
   }
 
   void headingsFollowTheUnitSystem() {
@@ -159,7 +161,7 @@ class SoilDialogsTest : public QObject {
 
     // Without confirmation every layer can go; Add starts again with a sand layer.
     dialog.ConfirmDeletion->setChecked(false);
-    const int questions = messages.texts.size();
+    const qsizetype questions = messages.texts.size();
     dialog.ButtonDel->click();
     dialog.ButtonDel->click();
     QCOMPARE(messages.texts.size(), questions);
@@ -233,11 +235,14 @@ class SoilDialogsTest : public QObject {
   void closeChecksTheEndBearingFactors_data() {
     QTest::addColumn<QString>("secondFactor");
     QTest::addColumn<QString>("message");
-    QTest::newRow("factor 0 keeps the dialog open") << "0"
+    QTest::newRow("factor 0 keeps the dialog open")
+        << "0"
         << "Reduction/Resistance Factor on End Bearing for layer 2 should be greater than zero.\rPlease check";
-    QTest::newRow("negative factor as well") << "-0.5"
+    QTest::newRow("negative factor as well")
+        << "-0.5"
         << "Reduction/Resistance Factor on End Bearing for layer 2 should be greater than zero.\rPlease check";
-    QTest::newRow("small positive factor closes") << "0.01" << "";
+    QTest::newRow("small positive factor closes") << "0.01"
+                                                  << "";
   }
 
   void closeChecksTheEndBearingFactors() {
@@ -289,20 +294,25 @@ class SoilDialogsTest : public QObject {
     QTest::addColumn<bool>("user");
     QTest::addColumn<bool>("qcVisible");
     QTest::addColumn<bool>("qc");
-    QTest::newRow("API and USACE: API block") << Methods{0, 0, 1, 0, 1, 0, 0, 0, 0, 0} << 0
-        << "3. Data for API Computation Method" << true << true << false << false << false;
-    QTest::newRow("USACE alone") << Methods{0, 0, 1, 0, 0, 0, 0, 0, 0, 0} << 0
-        << "3. Data for USACE Computation Method" << true << false << false << false << false;
-    QTest::newRow("Revised Lambda alone") << Methods{0, 0, 0, 1, 0, 0, 0, 0, 0, 0} << 0
-        << "3. Data for Revised Lambda Computation Method" << true << false << false << false << false;
-    QTest::newRow("FHWA alone: block 3 off") << Methods{0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 0
-        << "3. Data for API Computation Method" << false << false << false << false << false;
+    QTest::newRow("API and USACE: API block")
+        << Methods{0, 0, 1, 0, 1, 0, 0, 0, 0, 0} << 0 << "3. Data for API Computation Method" << true << true << false
+        << false << false;
+    QTest::newRow("USACE alone") << Methods{0, 0, 1, 0, 0, 0, 0, 0, 0, 0} << 0 << "3. Data for USACE Computation Method"
+                                 << true << false << false << false << false;
+    QTest::newRow("Revised Lambda alone")
+        << Methods{0, 0, 0, 1, 0, 0, 0, 0, 0, 0} << 0 << "3. Data for Revised Lambda Computation Method" << true
+        << false << false << false << false;
+    QTest::newRow("FHWA alone: block 3 off")
+        << Methods{0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << "3. Data for API Computation Method" << false << false << false
+        << false << false;
     QTest::newRow("user-specified") << Methods{0, 0, 0, 0, 0, 1, 0, 0, 0, 0} << 0
-        << "3. Data for API Computation Method" << false << false << true << false << false;
-    QTest::newRow("offshore switch, API only: Qc shown, disabled") << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 1
-        << "3. Data for API Computation Method" << true << true << false << true << false;
-    QTest::newRow("offshore switch with UWA: Qc enabled") << Methods{0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1
-        << "3. Data for API Computation Method" << false << false << false << true << true;
+                                    << "3. Data for API Computation Method" << false << false << true << false << false;
+    QTest::newRow("offshore switch, API only: Qc shown, disabled")
+        << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 1 << "3. Data for API Computation Method" << true << true << false
+        << true << false;
+    QTest::newRow("offshore switch with UWA: Qc enabled")
+        << Methods{0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1 << "3. Data for API Computation Method" << false << false << false
+        << true << true;
   }
 
   void sandPageEnabling() {
@@ -341,10 +351,14 @@ class SoilDialogsTest : public QObject {
     QTest::addColumn<bool>("offshoreLines");
     QTest::addColumn<bool>("icp");
     QTest::addColumn<bool>("adhesion");
-    QTest::newRow("steel pipe, FHWA alone") << Methods{0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 1 << 0 << true << false << false << true;
-    QTest::newRow("timber pile, API") << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 2 << 0 << false << false << false << false;
-    QTest::newRow("timber pile with offshore switch") << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 2 << 1 << true << true << false << false;
-    QTest::newRow("offshore switch with ICP/MTD") << Methods{0, 0, 0, 0, 0, 0, 0, 1, 0, 0} << 1 << 1 << true << true << true << false;
+    QTest::newRow("steel pipe, FHWA alone")
+        << Methods{0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 1 << 0 << true << false << false << true;
+    QTest::newRow("timber pile, API") << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 2 << 0 << false << false << false
+                                      << false;
+    QTest::newRow("timber pile with offshore switch")
+        << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 2 << 1 << true << true << false << false;
+    QTest::newRow("offshore switch with ICP/MTD")
+        << Methods{0, 0, 0, 0, 0, 0, 0, 1, 0, 0} << 1 << 1 << true << true << true << false;
   }
 
   void clayPageEnabling() {
@@ -381,8 +395,11 @@ class SoilDialogsTest : public QObject {
     TDlgSoils dialog(host, 1, Clay);
     QCOMPARE(dialog.Adhesion->currentIndex(), 2);
     QCOMPARE(dialog.Adhesion->itemText(2), QStringLiteral("2 - Using Tomlinson Graph B"));
-    const struct { int item; const char* caption; bool enabled; } cases[] = {
-        {0, "Show Graph", false}, {1, "Show Graph A", true}, {3, "Show Graph C", true}};
+    const struct {
+      int item;
+      const char* caption;
+      bool enabled;
+    } cases[] = {{0, "Show Graph", false}, {1, "Show Graph A", true}, {3, "Show Graph C", true}};
     for (const auto& c : cases) {
       dialog.Adhesion->setCurrentIndex(c.item);
       QCOMPARE(dialog.ShowGraph->text(), QString::fromLatin1(c.caption));
@@ -422,11 +439,14 @@ class SoilDialogsTest : public QObject {
     QTest::addColumn<double>("storedAngle");
     QTest::addColumn<int>("storedBlows");
     QTest::newRow("sand with blow counts 0 and 12") << int(Sand) << 0.0 << 12 << true << false << 0 << 0.0 << 12;
-    QTest::newRow("sand switched to the angle: blow counts 0") << int(Sand) << 30.0 << 12 << true << true << 1 << 30.0 << 0;
-    QTest::newRow("sand with both, user agrees: angles 0") << int(Sand) << 30.0 << 12 << true << false << 1 << 0.0 << 12;
+    QTest::newRow("sand switched to the angle: blow counts 0")
+        << int(Sand) << 30.0 << 12 << true << true << 1 << 30.0 << 0;
+    QTest::newRow("sand with both, user agrees: angles 0")
+        << int(Sand) << 30.0 << 12 << true << false << 1 << 0.0 << 12;
     QTest::newRow("sand with both, user keeps them") << int(Sand) << 30.0 << 12 << true << false << 2 << 30.0 << 12;
     QTest::newRow("silt with an angle only") << int(Silt) << 28.0 << 0 << false << false << 0 << 28.0 << 0;
-    QTest::newRow("silt with both, user keeps the angle") << int(Silt) << 28.0 << 10 << true << false << 2 << 28.0 << 10;
+    QTest::newRow("silt with both, user keeps the angle")
+        << int(Silt) << 28.0 << 10 << true << false << 2 << 28.0 << 10;
   }
 
   void frictionAngleOrBlowCounts() {

@@ -28,7 +28,9 @@ void TypeIntoCell(TTableGrid& grid, int row, int column, const QString& text, Qt
   QCoreApplication::processEvents();
 }
 
-QString CellText(const TTableGrid& grid, int row, int column) { return grid.model()->index(row, column).data().toString(); }
+QString CellText(const TTableGrid& grid, int row, int column) {
+  return grid.model()->index(row, column).data().toString();
+}
 
 }  // namespace
 
@@ -137,13 +139,27 @@ class TableFormTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message");
     // Sand layer table: column 0 unit weight (real), column 2 blow counts (integer 0 .. 100).
-    QTest::newRow("expression in a real cell") << 0 << "12*2" << "24" << "";
-    QTest::newRow("blank real cell") << 0 << "" << "115" << "Entry cannot be blank.";
-    QTest::newRow("text that is no number") << 0 << "abc" << "115" << "abc is not a valid number.";
-    QTest::newRow("blow count above its range") << 2 << "150" << "12" << "Entry must be between 0 and 100.";
-    QTest::newRow("blow count that is not whole") << 2 << "2.5" << "12" << "Entry must be an integer.";
-    QTest::newRow("blow count at its limit") << 2 << "100" << "100" << "";
-    QTest::newRow("blow count as an expression") << 2 << "4*5" << "20" << "";
+    QTest::newRow("expression in a real cell") << 0 << "12*2"
+                                               << "24"
+                                               << "";
+    QTest::newRow("blank real cell") << 0 << ""
+                                     << "115"
+                                     << "Entry cannot be blank.";
+    QTest::newRow("text that is no number") << 0 << "abc"
+                                            << "115"
+                                            << "abc is not a valid number.";
+    QTest::newRow("blow count above its range") << 2 << "150"
+                                                << "12"
+                                                << "Entry must be between 0 and 100.";
+    QTest::newRow("blow count that is not whole") << 2 << "2.5"
+                                                  << "12"
+                                                  << "Entry must be an integer.";
+    QTest::newRow("blow count at its limit") << 2 << "100"
+                                             << "100"
+                                             << "";
+    QTest::newRow("blow count as an expression") << 2 << "4*5"
+                                                 << "20"
+                                                 << "";
   }
 
   void cellEntries() {
@@ -162,7 +178,8 @@ class TableFormTest : public QObject {
     QCOMPARE(CellText(*form.Grid, 1, column), shown);
     QCOMPARE(messages.Last(), message);
     // A refused entry keeps its cell current; an accepted one moves on down the column.
-    QCOMPARE(form.Grid->currentIndex(), form.Grid->model()->index(message.isEmpty() ? 0 : 1, message.isEmpty() ? column + 1 : column));
+    QCOMPARE(form.Grid->currentIndex(),
+             form.Grid->model()->index(message.isEmpty() ? 0 : 1, message.isEmpty() ? column + 1 : column));
   }
 
   // Escape and Tab commit what was typed, as leaving the cell does.
@@ -214,7 +231,9 @@ class TableFormTest : public QObject {
     TTableForm form(sections, host);
     form.show();
     QCOMPARE(sections.RowCount(), 2);
-    struct Step { int row, column; } const path[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0}};
+    struct Step {
+      int row, column;
+    } const path[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0}};
     form.Grid->setCurrentIndex(form.Grid->model()->index(0, 0));
     for (const Step& step : path) {
       QCOMPARE(form.Grid->currentIndex().row(), step.row);

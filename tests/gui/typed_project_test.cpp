@@ -65,20 +65,91 @@ struct ProjectInput {
 };
 
 const ProjectInput kPipeSandOverClay{
-    "pipe_sand_over_clay_english", false, "Open-ended pipe pile, sand over stiff clay", "R. Engineer", "VX-2026-014",
-    "5", "1", {}, "29000000", "24", "23", "85", "5", "36.91",
-    {{Sand, "10", "1700", "100000", {"115", "115"}, {"30", "30"}, {"12", "12"}, {"0.8", "0.8"}, {"20", "20"}, {}, {}, {}, {}},
-     {Sand, "40", "2000", "200000", {"62.6", "62.6"}, {"33", "33"}, {"25", "25"}, {"0.8", "0.8"}, {"40", "40"}, {}, {}, {}, {}},
+    "pipe_sand_over_clay_english",
+    false,
+    "Open-ended pipe pile, sand over stiff clay",
+    "R. Engineer",
+    "VX-2026-014",
+    "5",
+    "1",
+    {},
+    "29000000",
+    "24",
+    "23",
+    "85",
+    "5",
+    "36.91",
+    {{Sand,
+      "10",
+      "1700",
+      "100000",
+      {"115", "115"},
+      {"30", "30"},
+      {"12", "12"},
+      {"0.8", "0.8"},
+      {"20", "20"},
+      {},
+      {},
+      {},
+      {}},
+     {Sand,
+      "40",
+      "2000",
+      "200000",
+      {"62.6", "62.6"},
+      {"33", "33"},
+      {"25", "25"},
+      {"0.8", "0.8"},
+      {"40", "40"},
+      {},
+      {},
+      {},
+      {}},
      {Clay, "100", "0", "0", {"55", "55"}, {}, {}, {}, {}, {"1500", "2500"}, {"800", "1200"}, {}, {}}}};
 
 const ProjectInput kOffshorePipe{
-    "offshore_pipe_english", true,
-    "Offshore open-ended pipe pile in dense sand with clay layers (offshore methods on)", "R. Engineer", "VX-2026-061",
-    "5", "1", {6, 7, 8, 9}, "29000000", "72", "69.5", "130", "10", "277.83",
+    "offshore_pipe_english",
+    true,
+    "Offshore open-ended pipe pile in dense sand with clay layers (offshore methods on)",
+    "R. Engineer",
+    "VX-2026-061",
+    "5",
+    "1",
+    {6, 7, 8, 9},
+    "29000000",
+    "72",
+    "69.5",
+    "130",
+    "10",
+    "277.83",
     {{Sand, "30", "0", "0", {"60", "60"}, {"36", "36"}, {"35", "35"}, {"0.8", "0.8"}, {"40", "40"}, {}, {}, {}, {}},
-     {Clay, "55", "0", "0", {"55", "55"}, {}, {}, {}, {}, {"1500", "2200"}, {"600", "900"}, {"2.5", "2.5"}, {"35", "35"}},
+     {Clay,
+      "55",
+      "0",
+      "0",
+      {"55", "55"},
+      {},
+      {},
+      {},
+      {},
+      {"1500", "2200"},
+      {"600", "900"},
+      {"2.5", "2.5"},
+      {"35", "35"}},
      {Sand, "100", "0", "0", {"65", "65"}, {"38", "38"}, {"50", "50"}, {"0.8", "0.8"}, {"50", "50"}, {}, {}, {}, {}},
-     {Clay, "150", "0", "0", {"58", "58"}, {}, {}, {}, {}, {"3000", "4000"}, {"1500", "2000"}, {"1.8", "1.8"}, {"25", "25"}}}};
+     {Clay,
+      "150",
+      "0",
+      "0",
+      {"58", "58"},
+      {},
+      {},
+      {},
+      {},
+      {"3000", "4000"},
+      {"1500", "2000"},
+      {"1.8", "1.8"},
+      {"25", "25"}}}};
 
 // Replaces the field's text by `text` as typed keys.
 void Type(QLineEdit* field, const QString& text) {
@@ -254,13 +325,17 @@ class TypedProjectTest : public QObject {
     const qsizetype titleEnd = expected.indexOf("\r\n");
     if (titleEnd > 80) expected.remove(80, titleEnd - 80);
     const QByteArray saved = FileBytes(project.DATAFILE);
-    QCOMPARE(QString::fromLatin1(saved).split(QStringLiteral("\r\n")), QString::fromLatin1(expected).split(QStringLiteral("\r\n")));
+    QCOMPARE(QString::fromLatin1(saved).split(QStringLiteral("\r\n")),
+             QString::fromLatin1(expected).split(QStringLiteral("\r\n")));
     QCOMPARE(saved, expected);
-    QCOMPARE(FileBytes(WithExtension(project.DATAFILE, QStringLiteral(".cpt"))), FileBytes(example + QStringLiteral(".cpt")));
+    QCOMPARE(FileBytes(WithExtension(project.DATAFILE, QStringLiteral(".cpt"))),
+             FileBytes(example + QStringLiteral(".cpt")));
     // The only boxes were the questions about keeping the friction angles, one per sand layer.
-    const auto sandLayers = std::count_if(input->layers.begin(), input->layers.end(), [](const LayerInput& layer) { return layer.type == Sand; });
+    const auto sandLayers = std::count_if(input->layers.begin(), input->layers.end(),
+                                          [](const LayerInput& layer) { return layer.type == Sand; });
     QCOMPARE(messages.texts.size(), static_cast<qsizetype>(sandLayers));
-    for (const QString& text : messages.texts) QVERIFY2(text.contains(QStringLiteral("Set the friction angles to 0?")), qPrintable(text));
+    for (const QString& text : messages.texts)
+      QVERIFY2(text.contains(QStringLiteral("Set the friction angles to 0?")), qPrintable(text));
   }
 };
 
