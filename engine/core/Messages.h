@@ -35,6 +35,13 @@ inline constexpr std::string_view incrementCountEnd = " IS LARGER THAN";
 inline constexpr std::string_view incrementAdvice1 = "DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ";
 inline constexpr std::string_view incrementAdvice2 = "SEGMENT OR CONSULT TORVEK, INC. FOR CHANGING THE DEFAULT VALUE";
 
+// The reason of that stop: the count stands between the two texts, or the profile needs more
+// increments than an integer counts.
+inline constexpr std::string_view incrementReason = "the profile needs ";
+inline constexpr std::string_view incrementReasonEnd = " increments, more than 500";
+inline constexpr std::string_view uncountableIncrementsReason =
+    "the profile needs more increments than can be counted, more than 500";
+
 // The embedded length is shorter than one increment (report and console): each line is
 // followed by a length and its unit.
 inline constexpr std::string_view shortEmbeddedLength = "COMPUTATION DOES NOT PROCEED BECAUSE THE EMBEDDED LENGTH ";
@@ -44,6 +51,18 @@ inline constexpr std::string_view shortEmbeddedLengthReason = "the embedded leng
 // A count beyond the run state's storage: "THE DATA FILE HAS <count> <what>; THE ENGINE HOLDS AT MOST <limit>."
 inline constexpr std::string_view dataFileHas = "THE DATA FILE HAS ";
 inline constexpr std::string_view engineHoldsAtMost = "; THE ENGINE HOLDS AT MOST ";
+
+// More t-z curves than the run state holds: the count stands between the two texts, then the
+// limit follows engineHoldsAtMost.
+inline constexpr std::string_view curvesNeeded = "THE SOIL PROFILE NEEDS ";
+inline constexpr std::string_view curvesNeededEnd = " T-Z CURVES";
+
+// The axial stiffness of the load-settlement analysis cannot be formed.
+inline constexpr std::string_view noAreaRows =
+    "THE CROSS-SECTION-AREA TABLE HAS NO ROWS; THE AXIAL STIFFNESS OF THE PILE IS UNKNOWN.";
+// The depth (F10.2) and its unit stand between the two texts.
+inline constexpr std::string_view stiffnessNotPositive = "THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT ";
+inline constexpr std::string_view belowPileHead = " BELOW THE PILE HEAD.";
 
 // ---- Failures (status 2): the line of the report and the console is the prefix, then the reason.
 inline constexpr std::string_view inputError = "*** INPUT ERROR: ";

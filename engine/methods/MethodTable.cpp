@@ -2,8 +2,6 @@
 
 #include "methods/MethodTable.h"
 
-#include <array>
-
 #include "methods/OffshoreIncrements.h"
 
 namespace velto::engine {

@@ -126,9 +126,9 @@ void Engine::PILEMAIN() {
 
   // 13. The increment table holds at most 500 increments.
   if (S.NINC > MAXINC)
-    throw RunStop(S.NINC == INT32_MAX
-                      ? std::string("the profile needs more increments than can be counted, more than 500")
-                      : "the profile needs " + std::to_string(S.NINC) + " increments, more than 500",
+    throw RunStop(S.NINC == INT32_MAX ? std::string(message::uncountableIncrementsReason)
+                                      : std::string(message::incrementReason) + std::to_string(S.NINC) +
+                                            std::string(message::incrementReasonEnd),
                   incrementLimitStopLines(), RunStop::Echo::reportAndConsole);
   S.NPEN = wholeSteps(S.EMBED, S.DZ);
   if (S.NPEN < 1)

@@ -9,6 +9,7 @@
 #include "core/Engine.h"
 #include "core/FortranFormat.h"
 #include "core/InputError.h"
+#include "core/Messages.h"
 
 namespace velto::engine {
 namespace {
@@ -126,8 +127,7 @@ void Engine::buildStiffnessTable() {
       T.AESECT[i] = S.SECAREA[i] * S.EMOD;
     }
   }
-  if (T.NSECAE < 1)
-    throw RunStop("THE CROSS-SECTION-AREA TABLE HAS NO ROWS; THE AXIAL STIFFNESS OF THE PILE IS UNKNOWN.");
+  if (T.NSECAE < 1) throw RunStop(std::string(message::noAreaRows));
 }
 
 double Engine::axialStiffnessAt(double depth) const {
@@ -193,9 +193,8 @@ void Engine::sweepFromTip(int i) {
     const double stiffness = axialStiffnessAt(depth);
     const CurveBracket curves = curvesAround(depth);
     if (!(stiffness > 0.0))
-      throw RunStop("THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT " +
-                    fmt::F(depth / (english ? 12.0 : 1.0), 10, 2) + (english ? " FT." : " M.") +
-                    " BELOW THE PILE HEAD.");
+      throw RunStop(std::string(message::stiffnessNotPositive) + fmt::F(depth / (english ? 12.0 : 1.0), 10, 2) +
+                    (english ? " FT." : " M.") + std::string(message::belowPileHead));
     double topLoad = bottomLoad, averageLoad = bottomLoad, topMove = bottomMove, midMove = bottomMove;
     for (int iteration = 1;; ++iteration) {
       // Load passed to the soil along the element: t x perimeter (pi x OD) x element length.

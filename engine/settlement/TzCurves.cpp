@@ -56,7 +56,7 @@ void Engine::TZCURVES() {
   const bool stickUp = S.PSL > NOSTICKUP;
   const int needed = countLoadTransferCurves();
   if (needed > MAXCURVE)
-    throw RunStop("THE SOIL PROFILE NEEDS " + std::to_string(needed) + " T-Z CURVES" +
+    throw RunStop(std::string(message::curvesNeeded) + std::to_string(needed) + std::string(message::curvesNeededEnd) +
                   std::string(message::engineHoldsAtMost) + std::to_string(MAXCURVE) + ".");
 
   T.NCURVE = 0;

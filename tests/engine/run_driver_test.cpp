@@ -139,7 +139,8 @@ TEST(RunDriver, IncrementLimit) {
       EXPECT_TRUE(std::equal(stop.begin(), stop.end(), report.end() - 5));
       EXPECT_EQ(report[report.size() - 6], std::string(10, ' ') + std::string(22, '*'));  // after the result heading
       EXPECT_NE(run.consoleText().find(countLine + "\n"), std::string::npos);
-      EXPECT_EQ(run.engine->stopReason, "the profile needs 501 increments, more than 500");
+      EXPECT_EQ(run.engine->stopReason,
+                std::string(message::incrementReason) + "501" + std::string(message::incrementReasonEnd));
       EXPECT_EQ(run.plotText(), "");
     }
   }

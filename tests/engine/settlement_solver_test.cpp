@@ -284,9 +284,9 @@ TEST(SettlementRun, PileWithoutStiffnessStopsWithAMessageInsteadOfDividingByZero
   EXPECT_EQ(run.run(project), 1);
   const auto report = run.reportLines();
   ASSERT_FALSE(report.empty());
-  EXPECT_EQ(report.back(),
-            std::string(10, ' ') + std::string(message::computationStops) +
-                "THE AXIAL STIFFNESS AE OF THE PILE IS NOT POSITIVE AT      19.52 FT. BELOW THE PILE HEAD.");
+  EXPECT_EQ(report.back(), std::string(10, ' ') + std::string(message::computationStops) +
+                               std::string(message::stiffnessNotPositive) + "     19.52 FT." +
+                               std::string(message::belowPileHead));
 }
 
 }  // namespace
