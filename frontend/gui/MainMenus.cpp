@@ -51,15 +51,11 @@ void TMainForm::CreateMenus() {
   QMenuBar* bar = menuBar();
 
   FFileMenu = bar->addMenu(QStringLiteral("&File"));
-  AddAction(FFileMenu, "FileNew", QStringLiteral("&New"), [this] {
-    FileNewClick();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  AddAction(FFileMenu, "FileOpen", QStringLiteral("&Open..."), [this] {
-    FileOpenClick();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-  AddAction(FFileMenu, "FileSave", QStringLiteral("&Save"), [this] {
-    FileSaveClick();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  // clang-format off
+  AddAction(FFileMenu, "FileNew", QStringLiteral("&New"), [this] { FileNewClick(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  AddAction(FFileMenu, "FileOpen", QStringLiteral("&Open..."), [this] { FileOpenClick(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  AddAction(FFileMenu, "FileSave", QStringLiteral("&Save"), [this] { FileSaveClick(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  // clang-format on
   AddAction(FFileMenu, "FileSaveAs", QStringLiteral("Save &As..."), [this] { FileSaveAsClick(); });
   FFileMenu->addSeparator();
   for (int i = 0; i < TRecentFiles::kMaxFiles; ++i) {

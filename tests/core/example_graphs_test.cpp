@@ -31,40 +31,17 @@ struct ExampleCase {
   std::vector<Strip> strips;
 };
 
+// clang-format off
 const ExampleCase kExamples[] = {
-    {"pipe_sand_over_clay_english",
-     1,
-     {"API"},
-     0,
-     17,
-     5,
-     80,
-     {{" SAND ", 7, 10}, {" SAND ", 7, 40}, {" CLAY ", 1, 100}}},
-    {"closed_pile_layered_si",
-     2,
-     {"FHWA", "USACE", "API"},
-     2,
-     26,
-     1,
-     25,
+    {"pipe_sand_over_clay_english", 1, {"API"}, 0, 17, 5, 80, {{" SAND ", 7, 10}, {" SAND ", 7, 40}, {" CLAY ", 1, 100}}},
+    {"closed_pile_layered_si", 2, {"FHWA", "USACE", "API"}, 2, 26, 1, 25,
      {{" SAND ", 7, 2}, {" CLAY ", 1, 8}, {"LAYER 3", 0, 12}, {" SAND ", 7, 30}}},
-    {"offshore_pipe_english",
-     1,
-     {"API", "NGI", "MTD", "FUGRO", "UWA"},
-     0,
-     25,
-     5,
-     120,
+    {"offshore_pipe_english", 1, {"API", "NGI", "MTD", "FUGRO", "UWA"}, 0, 25, 5, 120,
      {{" SAND ", 7, 30}, {" CLAY ", 1, 55}, {" SAND ", 7, 100}, {" CLAY ", 1, 150}}},
-    {"offshore_pipe_si",
-     2,
-     {"API", "NGI", "MTD", "FUGRO", "UWA"},
-     2,
-     20,
-     2,
-     37,
+    {"offshore_pipe_si", 2, {"API", "NGI", "MTD", "FUGRO", "UWA"}, 2, 20, 2, 37,
      {{" SAND ", 7, 9}, {" CLAY ", 1, 17}, {" SAND ", 7, 30}, {" CLAY ", 1, 46}}},
 };
+// clang-format on
 
 // Axis titles of each graph in English and S.I. units.
 struct Titles {

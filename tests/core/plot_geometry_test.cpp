@@ -94,22 +94,11 @@ TEST(LayoutPlot, MarginsForLabelsTitlesAndTheSoilStrip) {
     PlotSurface surface;
     TPixelRect plot;
   };
+  // clang-format off
   const Case cases[] = {
-      {"depth graph in a window: labels above and left",
-       true,
-       "",
-       false,
-       false,
-       PlotSurface::Window,
-       {41, 41, 968, 668}},
+      {"depth graph in a window: labels above and left", true, "", false, false, PlotSurface::Window, {41, 41, 968, 668}},
       {"x axis below in a window", false, "", false, false, PlotSurface::Window, {41, 31, 968, 658}},
-      {"depth graph printed: the page edges right and below",
-       true,
-       "",
-       false,
-       false,
-       PlotSurface::Printout,
-       {41, 41, 999, 699}},
+      {"depth graph printed: the page edges right and below", true, "", false, false, PlotSurface::Printout, {41, 41, 999, 699}},
       {"x axis below printed: the page edge on top", false, "", false, false, PlotSurface::Printout, {41, 0, 999, 658}},
       {"title above in a window", true, "Pile 3", true, false, PlotSurface::Window, {41, 56, 968, 668}},
       {"title below in a window", false, "Pile 3", false, false, PlotSurface::Window, {41, 31, 968, 644}},
@@ -117,6 +106,7 @@ TEST(LayoutPlot, MarginsForLabelsTitlesAndTheSoilStrip) {
       {"soil strip in a window: one inch", true, "", false, true, PlotSurface::Window, {41, 41, 872, 668}},
       {"soil strip in a saved picture: half an inch", true, "", false, true, PlotSurface::Bitmap, {41, 41, 920, 668}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     TGraphPlot graph;

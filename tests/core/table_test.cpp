@@ -46,23 +46,12 @@ TEST(ColumnStream, ProgramTablesWriteBackTheirDefinition) {
 TEST(ColumnStream, OlderFormsWithoutMarkers) {
   TTableRegistry registry;
   TGridTable layers(registry);
+  // clang-format off
   TColumnStream stream{3,
-                       EnumColumnCode,
-                       QStringList{"Soil Type"},
-                       true,
-                       false,
-                       QStringList{"sand", "clay"},
-                       FloatColumnCode,
-                       QStringList{"Depth"},
-                       true,
-                       false,
-                       false,
-                       QString("L2"),
-                       TableColumnCode,
-                       QStringList{"Layer Data"},
-                       true,
-                       false,
-                       7};
+                       EnumColumnCode, QStringList{"Soil Type"}, true, false, QStringList{"sand", "clay"},
+                       FloatColumnCode, QStringList{"Depth"}, true, false, false, QString("L2"),
+                       TableColumnCode, QStringList{"Layer Data"}, true, false, 7};
+  // clang-format on
   layers.ReadColumns(stream);
   const auto& depth = dynamic_cast<const TFloatColumn&>(layers.Column(1));
   EXPECT_EQ(depth.UnitToken, "L2");
@@ -208,30 +197,12 @@ TEST_F(OneLayerProfile, OffshoreAndUserColumnsFollowTheSwitches) {
 TEST(GridTable, GroupedColumnsAndContiguousLayers) {
   TTableRegistry registry;
   TGridTable table(registry);
+  // clang-format off
   TColumnStream stream{3,
-                       IntColumnCode,
-                       QStringList{"Pile group"},
-                       true,
-                       true,
-                       0,
-                       0,
-                       9,
-                       FloatColumnCode,
-                       QStringList{"Top"},
-                       true,
-                       false,
-                       true,
-                       QString("FLOATCOLUMN2"),
-                       QString("L2"),
-                       0.0,
-                       FloatColumnCode,
-                       QStringList{"Bottom"},
-                       true,
-                       false,
-                       false,
-                       QString("FLOATCOLUMN2"),
-                       QString("L2"),
-                       0.0};
+                       IntColumnCode, QStringList{"Pile group"}, true, true, 0, 0, 9,
+                       FloatColumnCode, QStringList{"Top"}, true, false, true, QString("FLOATCOLUMN2"), QString("L2"), 0.0,
+                       FloatColumnCode, QStringList{"Bottom"}, true, false, false, QString("FLOATCOLUMN2"), QString("L2"), 0.0};
+  // clang-format on
   table.ReadColumns(stream);
   table.RowGroup = 2;
   table.AppendRowGroup();

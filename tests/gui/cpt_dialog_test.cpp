@@ -70,23 +70,19 @@ class CptDialogTest : public QObject {
     QCOMPARE(host.project->NCPTCOLUMNS, 5);
   }
 
+  // clang-format off
   void fieldChecks_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
-    QTest::newRow("one data line") << 1 << "1"
-                                   << "Entry must be greater than or equal to 2";
-    QTest::newRow("half a data line") << 1 << "2.5"
-                                      << "Entry must be an integer.";
-    QTest::newRow("51 header lines") << 4 << "51"
-                                     << "Entry must be less than or equal to 50";
-    QTest::newRow("negative header lines") << 4 << "-1"
-                                           << "Entry must be greater than or equal to 0";
-    QTest::newRow("one column") << 5 << "1"
-                                << "Entry must be greater than or equal to 2";
-    QTest::newRow("21 columns") << 5 << "21"
-                                << "Entry must be less than or equal to 20";
+    QTest::newRow("one data line") << 1 << "1" << "Entry must be greater than or equal to 2";
+    QTest::newRow("half a data line") << 1 << "2.5" << "Entry must be an integer.";
+    QTest::newRow("51 header lines") << 4 << "51" << "Entry must be less than or equal to 50";
+    QTest::newRow("negative header lines") << 4 << "-1" << "Entry must be greater than or equal to 0";
+    QTest::newRow("one column") << 5 << "1" << "Entry must be greater than or equal to 2";
+    QTest::newRow("21 columns") << 5 << "21" << "Entry must be less than or equal to 20";
   }
+  // clang-format on
 
   void fieldChecks() {
     QFETCH(int, field);
@@ -118,6 +114,7 @@ class CptDialogTest : public QObject {
     QVERIFY(dialog.DataEdit6->isEnabled());
   }
 
+  // clang-format off
   void reading_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("plainTable");
@@ -129,33 +126,25 @@ class CptDialogTest : public QObject {
     QTest::addColumn<double>("firstX");
     QTest::addColumn<double>("firstY");
     const QString record = CptData("two_header_lines_four_columns.txt");
-    QTest::newRow("record: 2 header lines, 3 data lines of 4 columns") << record << false << "3"
-                                                                       << "1" << 0 << "" << 3 << 120.5 << 1.0;
-    QTest::newRow("table in MPa with Ua 1000") << CptData("comma_separated_mpa.csv") << true << "2"
-                                               << "1000" << 0 << "" << 3 << 1250.0 << 0.5;
+    QTest::newRow("record: 2 header lines, 3 data lines of 4 columns")
+        << record << false << "3" << "1" << 0 << "" << 3 << 120.5 << 1.0;
+    QTest::newRow("table in MPa with Ua 1000") << CptData("comma_separated_mpa.csv") << true << "2" << "1000" << 0 << "" << 3 << 1250.0 << 0.5;
     QTest::newRow("converted SPT keeps the project's points: 120.5 x 47.875 / 280")
-        << record << false << "3"
-        << "1" << 1 << "" << 2 << 20.603348214285714 << 1.0;
-    QTest::newRow("converted Su: 120.5 / 15") << record << false << "3"
-                                              << "1" << 2 << "" << 2 << 8.033333333333333 << 1.0;
-    QTest::newRow("missing file") << CptData("no_such_record.txt") << false << "3"
-                                  << "1" << 0 << "File " + CptData("no_such_record.txt") + " does not exists" << 2
-                                  << 10.0 << 0.0;
+        << record << false << "3" << "1" << 1 << "" << 2 << 20.603348214285714 << 1.0;
+    QTest::newRow("converted Su: 120.5 / 15") << record << false << "3" << "1" << 2 << "" << 2 << 8.033333333333333 << 1.0;
+    QTest::newRow("missing file") << CptData("no_such_record.txt") << false << "3" << "1" << 0
+                                  << "File " + CptData("no_such_record.txt") + " does not exists" << 2 << 10.0 << 0.0;
     QTest::newRow("more data lines than the record's four")
-        << record << false << "10"
-        << "1" << 0
-        << "There was an error reading the input CPT file.\rThe file ends after line 6, before data line 5 of 10 was "
-           "read."
-        << 2 << 10.0 << 0.0;
-    QTest::newRow("damaged table")
-        << CptData("not_a_number_on_line_3.csv") << true << "2"
-        << "1" << 0
-        << "There was an error reading the input CPT file.\rLine 3: \"n/a\" in column 2 (qc) is not a number." << 2
+        << record << false << "10" << "1" << 0
+        << "There was an error reading the input CPT file.\rThe file ends after line 6, before data line 5 of 10 was read." << 2
         << 10.0 << 0.0;
-    QTest::newRow("Ua of zero") << record << false << "3"
-                                << "0" << 0 << "The unit conversion factor for stress, Ua, must be greater than zero."
-                                << 2 << 10.0 << 0.0;
+    QTest::newRow("damaged table") << CptData("not_a_number_on_line_3.csv") << true << "2" << "1" << 0
+                                   << "There was an error reading the input CPT file.\rLine 3: \"n/a\" in column 2 (qc) is not a number."
+                                   << 2 << 10.0 << 0.0;
+    QTest::newRow("Ua of zero") << record << false << "3" << "0" << 0
+                                << "The unit conversion factor for stress, Ua, must be greater than zero." << 2 << 10.0 << 0.0;
   }
+  // clang-format on
 
   void reading() {
     QFETCH(QString, file);

@@ -254,50 +254,26 @@ class MainWindowTest : public QObject {
   }
 
   // Menus with their access keys and shortcuts, and the hints of the tool buttons.
+  // clang-format off
   void menusAndToolBar_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("New") << "FileNew"
-                         << "&New"
-                         << "Ctrl+N";
-    QTest::newRow("Open") << "FileOpen"
-                          << "&Open..."
-                          << "Ctrl+O";
-    QTest::newRow("Save") << "FileSave"
-                          << "&Save"
-                          << "Ctrl+S";
-    QTest::newRow("Save As") << "FileSaveAs"
-                             << "Save &As..."
-                             << "";
-    QTest::newRow("Exit") << "FileExit"
-                          << "E&xit"
-                          << "";
-    QTest::newRow("Run") << "CompRun"
-                         << "&Run Analysis"
-                         << "";
-    QTest::newRow("Soil layers") << "SoilLayersNew"
-                                 << "Soi&l Layers"
-                                 << "";
-    QTest::newRow("t-z print") << "PrintExtratz1"
-                               << "Print t-z Curves at Additional Depths "
-                               << "";
-    QTest::newRow("Export") << "ExporExcel"
-                            << "Export Plots to Excel"
-                            << "";
-    QTest::newRow("About") << "HelpAbout"
-                           << "&About..."
-                           << "";
-    QTest::newRow("button New File") << "SpeedButton2"
-                                     << "New File"
-                                     << "";
-    QTest::newRow("button Soil layer Data") << "SpeedButton7"
-                                            << "Soil layer Data"
-                                            << "";
-    QTest::newRow("button Load vs. Settlement") << "SpeedButton10"
-                                                << "Load vs. Settlement"
-                                                << "";
+    QTest::newRow("New") << "FileNew" << "&New" << "Ctrl+N";
+    QTest::newRow("Open") << "FileOpen" << "&Open..." << "Ctrl+O";
+    QTest::newRow("Save") << "FileSave" << "&Save" << "Ctrl+S";
+    QTest::newRow("Save As") << "FileSaveAs" << "Save &As..." << "";
+    QTest::newRow("Exit") << "FileExit" << "E&xit" << "";
+    QTest::newRow("Run") << "CompRun" << "&Run Analysis" << "";
+    QTest::newRow("Soil layers") << "SoilLayersNew" << "Soi&l Layers" << "";
+    QTest::newRow("t-z print") << "PrintExtratz1" << "Print t-z Curves at Additional Depths " << "";
+    QTest::newRow("Export") << "ExporExcel" << "Export Plots to Excel" << "";
+    QTest::newRow("About") << "HelpAbout" << "&About..." << "";
+    QTest::newRow("button New File") << "SpeedButton2" << "New File" << "";
+    QTest::newRow("button Soil layer Data") << "SpeedButton7" << "Soil layer Data" << "";
+    QTest::newRow("button Load vs. Settlement") << "SpeedButton10" << "Load vs. Settlement" << "";
   }
+  // clang-format on
 
   void menusAndToolBar() {
     QFETCH(QString, name);

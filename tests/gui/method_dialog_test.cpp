@@ -65,40 +65,33 @@ class MethodDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // clang-format off
   void displayRules_data() {
     QTest::addColumn<bool>("offshore");
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<QString>("state");
-    QTest::newRow("new project") << false << ""
-                                 << "checked 4 LS 4 crit - edit - clay - tension -";
-    QTest::newRow("API load transfer, Clear Selections keeps API") << false << "All|Clear"
-                                                                   << "checked 4 LS 4 crit - edit - clay - tension -";
+    QTest::newRow("new project") << false << "" << "checked 4 LS 4 crit - edit - clay - tension -";
+    QTest::newRow("API load transfer, Clear Selections keeps API")
+        << false << "All|Clear" << "checked 4 LS 4 crit - edit - clay - tension -";
     QTest::newRow("unchecking the load-transfer method checks it again")
-        << false << "C 4"
-        << "checked 4 LS 4 crit - edit - clay - tension -";
+        << false << "C 4" << "checked 4 LS 4 crit - edit - clay - tension -";
     QTest::newRow("Select All without offshore takes five methods")
-        << false << "All"
-        << "checked 1,2,3,4,5 LS 4 crit E edit - clay - tension -";
+        << false << "All" << "checked 1,2,3,4,5 LS 4 crit E edit - clay - tension -";
     QTest::newRow("Select All with offshore takes nine; ICP/MTD enables the clay condition")
-        << true << "All"
-        << "checked 1,2,3,4,5,6,7,8,9 LS 4 crit E edit - clay E tension -";
+        << true << "All" << "checked 1,2,3,4,5,6,7,8,9 LS 4 crit E edit - clay E tension -";
     QTest::newRow("USACE enables critical depth; user depth enables the edit")
-        << false << "C 2|Crit 2"
-        << "checked 2,4 LS 4 crit E edit E clay - tension -";
-    QTest::newRow("unchecking USACE disables the edit again") << false << "C 2|Crit 2|C 2"
-                                                              << "checked 4 LS 4 crit - edit - clay - tension -";
-    QTest::newRow("tension with API enables the factor") << false << "Tension"
-                                                         << "checked 4 LS 4 crit - edit - clay - tension E";
-    QTest::newRow("tension without API does not") << false << "LT 1|C 4|Tension"
-                                                  << "checked 1 LS 1 crit - edit - clay - tension -";
+        << false << "C 2|Crit 2" << "checked 2,4 LS 4 crit E edit E clay - tension -";
+    QTest::newRow("unchecking USACE disables the edit again")
+        << false << "C 2|Crit 2|C 2" << "checked 4 LS 4 crit - edit - clay - tension -";
+    QTest::newRow("tension with API enables the factor") << false << "Tension" << "checked 4 LS 4 crit - edit - clay - tension E";
+    QTest::newRow("tension without API does not")
+        << false << "LT 1|C 4|Tension" << "checked 1 LS 1 crit - edit - clay - tension -";
     QTest::newRow("new load-transfer method moves LS and checks its box")
-        << false << "LT 3"
-        << "checked 3,4 LS 3 crit - edit - clay - tension -";
-    QTest::newRow("clear with FHWA load transfer") << false << "LT 1|All|Clear"
-                                                   << "checked 1 LS 1 crit - edit - clay - tension -";
-    QTest::newRow("back to compression") << false << "Tension|Compression"
-                                         << "checked 4 LS 4 crit - edit - clay - tension -";
+        << false << "LT 3" << "checked 3,4 LS 3 crit - edit - clay - tension -";
+    QTest::newRow("clear with FHWA load transfer") << false << "LT 1|All|Clear" << "checked 1 LS 1 crit - edit - clay - tension -";
+    QTest::newRow("back to compression") << false << "Tension|Compression" << "checked 4 LS 4 crit - edit - clay - tension -";
   }
+  // clang-format on
 
   void displayRules() {
     QFETCH(bool, offshore);

@@ -52,31 +52,27 @@ class RunAnalysisTest : public QObject {
 
  private slots:
   // Each check stops the run with its message before anything is written.
+  // clang-format off
   void checksStopTheRun_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("expected");
     const QString taper = QStringLiteral(
-        "Taper angle is large since it generates a negative diameter at tip of pile.\rTaper angle should be smaller "
-        "than "
+        "Taper angle is large since it generates a negative diameter at tip of pile.\rTaper angle should be smaller than "
         "0.573 degrees.\rPlease check input data (Pile Material Window)");
-    const QString modulus = QStringLiteral(
-        "Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
+    const QString modulus = QStringLiteral("Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
     QTest::newRow("timber pile, 12 in, 50 ft, 1 degree taper with FHWA") << "taper" << QStringList{taper};
     QTest::newRow("taper and modulus are both reported") << "taper+modulus" << QStringList{taper, modulus};
     QTest::newRow("no remolded strength in clay with ICP/MTD")
-        << "remolded:7"
-        << QStringList{QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
-                                      "while using ICP/MTD Method.\rPlease check input data (Soils/Clay Window)")};
+        << "remolded:7" << QStringList{QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
+                                                      "while using ICP/MTD Method.\rPlease check input data (Soils/Clay Window)")};
     QTest::newRow("no remolded strength in clay with UWA")
-        << "remolded:9"
-        << QStringList{QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
-                                      "while using UWA Method.\rPlease check input data (Soils/Clay Window)")};
+        << "remolded:9" << QStringList{QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
+                                                      "while using UWA Method.\rPlease check input data (Soils/Clay Window)")};
     QTest::newRow("end-bearing factor 0 in layer 2 and 3: only layer 2")
-        << "tipfactor"
-        << QStringList{
-               QStringLiteral("Reduction/Resistance Factor on End Bearing for layer 2 should be greater than zero.\r"
-                              "Please check input data (Soils Window)")};
+        << "tipfactor" << QStringList{QStringLiteral("Reduction/Resistance Factor on End Bearing for layer 2 should be greater than zero.\r"
+                                                     "Please check input data (Soils Window)")};
   }
+  // clang-format on
 
   void checksStopTheRun() {
     QFETCH(QString, change);

@@ -285,6 +285,7 @@ class SoilDialogsTest : public QObject {
   }
 
   // Which lines of the sand page are enabled, by methods and offshore switch.
+  // clang-format off
   void sandPageEnabling_data() {
     QTest::addColumn<Methods>("methods");
     QTest::addColumn<int>("offshore");
@@ -294,26 +295,22 @@ class SoilDialogsTest : public QObject {
     QTest::addColumn<bool>("user");
     QTest::addColumn<bool>("qcVisible");
     QTest::addColumn<bool>("qc");
-    QTest::newRow("API and USACE: API block")
-        << Methods{0, 0, 1, 0, 1, 0, 0, 0, 0, 0} << 0 << "3. Data for API Computation Method" << true << true << false
-        << false << false;
-    QTest::newRow("USACE alone") << Methods{0, 0, 1, 0, 0, 0, 0, 0, 0, 0} << 0 << "3. Data for USACE Computation Method"
-                                 << true << false << false << false << false;
-    QTest::newRow("Revised Lambda alone")
-        << Methods{0, 0, 0, 1, 0, 0, 0, 0, 0, 0} << 0 << "3. Data for Revised Lambda Computation Method" << true
-        << false << false << false << false;
-    QTest::newRow("FHWA alone: block 3 off")
-        << Methods{0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << "3. Data for API Computation Method" << false << false << false
-        << false << false;
+    QTest::newRow("API and USACE: API block") << Methods{0, 0, 1, 0, 1, 0, 0, 0, 0, 0} << 0
+        << "3. Data for API Computation Method" << true << true << false << false << false;
+    QTest::newRow("USACE alone") << Methods{0, 0, 1, 0, 0, 0, 0, 0, 0, 0} << 0
+        << "3. Data for USACE Computation Method" << true << false << false << false << false;
+    QTest::newRow("Revised Lambda alone") << Methods{0, 0, 0, 1, 0, 0, 0, 0, 0, 0} << 0
+        << "3. Data for Revised Lambda Computation Method" << true << false << false << false << false;
+    QTest::newRow("FHWA alone: block 3 off") << Methods{0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 0
+        << "3. Data for API Computation Method" << false << false << false << false << false;
     QTest::newRow("user-specified") << Methods{0, 0, 0, 0, 0, 1, 0, 0, 0, 0} << 0
-                                    << "3. Data for API Computation Method" << false << false << true << false << false;
-    QTest::newRow("offshore switch, API only: Qc shown, disabled")
-        << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 1 << "3. Data for API Computation Method" << true << true << false
-        << true << false;
-    QTest::newRow("offshore switch with UWA: Qc enabled")
-        << Methods{0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1 << "3. Data for API Computation Method" << false << false << false
-        << true << true;
+        << "3. Data for API Computation Method" << false << false << true << false << false;
+    QTest::newRow("offshore switch, API only: Qc shown, disabled") << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 1
+        << "3. Data for API Computation Method" << true << true << false << true << false;
+    QTest::newRow("offshore switch with UWA: Qc enabled") << Methods{0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1
+        << "3. Data for API Computation Method" << false << false << false << true << true;
   }
+  // clang-format on
 
   void sandPageEnabling() {
     QFETCH(Methods, methods);
@@ -343,6 +340,7 @@ class SoilDialogsTest : public QObject {
     QVERIFY(dialog.SandUnitWeight.Top->isEnabled());
   }
 
+  // clang-format off
   void clayPageEnabling_data() {
     QTest::addColumn<Methods>("methods");
     QTest::addColumn<int>("pileType");
@@ -351,15 +349,12 @@ class SoilDialogsTest : public QObject {
     QTest::addColumn<bool>("offshoreLines");
     QTest::addColumn<bool>("icp");
     QTest::addColumn<bool>("adhesion");
-    QTest::newRow("steel pipe, FHWA alone")
-        << Methods{0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 1 << 0 << true << false << false << true;
-    QTest::newRow("timber pile, API") << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 2 << 0 << false << false << false
-                                      << false;
-    QTest::newRow("timber pile with offshore switch")
-        << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 2 << 1 << true << true << false << false;
-    QTest::newRow("offshore switch with ICP/MTD")
-        << Methods{0, 0, 0, 0, 0, 0, 0, 1, 0, 0} << 1 << 1 << true << true << true << false;
+    QTest::newRow("steel pipe, FHWA alone") << Methods{0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 1 << 0 << true << false << false << true;
+    QTest::newRow("timber pile, API") << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 2 << 0 << false << false << false << false;
+    QTest::newRow("timber pile with offshore switch") << Methods{0, 0, 0, 0, 1, 0, 0, 0, 0, 0} << 2 << 1 << true << true << false << false;
+    QTest::newRow("offshore switch with ICP/MTD") << Methods{0, 0, 0, 0, 0, 0, 0, 1, 0, 0} << 1 << 1 << true << true << true << false;
   }
+  // clang-format on
 
   void clayPageEnabling() {
     QFETCH(Methods, methods);

@@ -133,34 +133,22 @@ class TableFormTest : public QObject {
     QCOMPARE(table.Cells(0, 2).AsFloat(), 1.0);
   }
 
+  // clang-format off
   void cellEntries_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message");
     // Sand layer table: column 0 unit weight (real), column 2 blow counts (integer 0 .. 100).
-    QTest::newRow("expression in a real cell") << 0 << "12*2"
-                                               << "24"
-                                               << "";
-    QTest::newRow("blank real cell") << 0 << ""
-                                     << "115"
-                                     << "Entry cannot be blank.";
-    QTest::newRow("text that is no number") << 0 << "abc"
-                                            << "115"
-                                            << "abc is not a valid number.";
-    QTest::newRow("blow count above its range") << 2 << "150"
-                                                << "12"
-                                                << "Entry must be between 0 and 100.";
-    QTest::newRow("blow count that is not whole") << 2 << "2.5"
-                                                  << "12"
-                                                  << "Entry must be an integer.";
-    QTest::newRow("blow count at its limit") << 2 << "100"
-                                             << "100"
-                                             << "";
-    QTest::newRow("blow count as an expression") << 2 << "4*5"
-                                                 << "20"
-                                                 << "";
+    QTest::newRow("expression in a real cell") << 0 << "12*2" << "24" << "";
+    QTest::newRow("blank real cell") << 0 << "" << "115" << "Entry cannot be blank.";
+    QTest::newRow("text that is no number") << 0 << "abc" << "115" << "abc is not a valid number.";
+    QTest::newRow("blow count above its range") << 2 << "150" << "12" << "Entry must be between 0 and 100.";
+    QTest::newRow("blow count that is not whole") << 2 << "2.5" << "12" << "Entry must be an integer.";
+    QTest::newRow("blow count at its limit") << 2 << "100" << "100" << "";
+    QTest::newRow("blow count as an expression") << 2 << "4*5" << "20" << "";
   }
+  // clang-format on
 
   void cellEntries() {
     QFETCH(int, column);
