@@ -7,13 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "BenchFiles.h"
 #include "core/Engine.h"
 
 namespace {
@@ -45,12 +45,7 @@ void writeLargestSettlementProject(const fs::path& folder) {
   std::ofstream(folder / "settlement.cpt", std::ios::binary) << " 1 0\r\n";
 }
 
-// Folder of the runs: VELTO_BENCH_DIR when set (a memory file system such as /dev/shm leaves the
-// disk's write-back out of the timing), else the temporary folder.
-fs::path benchFolder() {
-  const char* folder = std::getenv("VELTO_BENCH_DIR");
-  return (folder != nullptr ? fs::path(folder) : fs::temp_directory_path()) / "velto-settlement-bench";
-}
+fs::path benchFolder() { return velto::bench::benchFolder() / "velto-settlement-bench"; }
 
 std::unique_ptr<Engine> engineForLargestProject() {
   const fs::path folder = benchFolder();
