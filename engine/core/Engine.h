@@ -96,33 +96,17 @@ class Engine {
   void runCapacitySequence(int IMETH);  // sets IMETH, runs the six steps
   void storeMethodResults(int IMETH);   // RFTIP on the tip, totals, the method's result rows
   // Node friction FNODE/FNODELIM and side capacity QSIDE/QSIDETZ of method S.IMETH from its
-  // increment friction table, by the method's side friction rule (method routines call it after
-  // their FINC).
+  // increment friction table, by the method's side friction rule (runMethodRoutine calls it after
+  // the routine's FINC).
   void nodeSideCapacity(const IncrementPairs& friction);
   // Value of an increment table at a depth: the increment holding it (the first whose bottom
   // is not above the depth), linear between its top and bottom values.
   double valueAtDepth(const IncrementPairs& table, double depth) const;
-  // Sand branches of the unit end bearing step: each sets QINC of the sand increments.
-  void QUNITSTEP_FHWA();
-  void QUNITSTEP_USACE();
-  void QUNITSTEP_API();  // API RP 2A, also the Revised Lambda method
-  void QUNITSTEP_NGI();
-  void QUNITSTEP_ICP();
-  void QUNITSTEP_FUGRO();
-  void QUNITSTEP_UWA();
   double OFFCLAYTIP(int i);  // unit end bearing of clay increment i for ICP/MTD, Fugro, UWA
   EndValues ICPCLAY(int i);  // ICP/MTD unit skin friction of clay increment i, also for Fugro and UWA
-  // Method routines: unit skin friction per increment, then node friction and side capacity.
-  // Each method's routine, sand branch and rules are listed in the method table (MethodTable.cpp).
-  void APIMETHOD();
-  void FHWAMETHOD();
-  void USACEMETHOD();
-  void LAMBDAMETHOD();
-  void USERMETHOD();
-  void NGIMETHOD();
-  void ICPMETHOD();
-  void FUGROMETHOD();
-  void UWAMETHOD();
+  // The routines of the methods (unit skin friction, sand end bearing) are free functions over
+  // an engine, listed in the method table (MethodTable.cpp).
+
   // Capacity table of method IMETH into the report, and its group of the plot data file.
   void writeCapacityTable(int IMETH);
   void writePlotGroup(int IMETH);

@@ -54,9 +54,10 @@ constexpr ApiLimitTable bearingLimitSI{
 }  // namespace
 
 // Unit skin friction of every increment into FINC and its plug copy PLUG[API], the API limiting
-// friction into FMAX of unlimited sand increments at the nodes (kept for the rest of the run),
-// then node friction and side capacity.
-void Engine::APIMETHOD() {
+// friction into FMAX of unlimited sand increments at the nodes (kept for the rest of the run);
+// the side friction rule then reads that FMAX.
+void APIMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   using namespace soil;
   const bool english = S.IUNIT == 1;
   const double clayTolerance = english ? 0.0 : 1e-6;
@@ -85,14 +86,12 @@ void Engine::APIMETHOD() {
     SoilValues& increment = S.SOILI[incrementBelowNode(k, S.NINC)];
     if (increment[FMAX] == NOLIMIT && increment[SOILTYPE] == 1.0) increment[FMAX] = frictionLimit.at(increment[PHI]);
   }
-
-  S.IMETH = imeth::API;
-  nodeSideCapacity(cap.FINC);
 }
 
 // Unit end bearing of the sand increments: Nq x sigma'v at the top and bottom, at most QMAX or,
 // without a user limit, the API limiting end bearing for phi.
-void Engine::QUNITSTEP_API() {
+void QUNITSTEP_API(Engine& engine) {
+  RunState& S = engine.S;
   using namespace soil;
   const ApiLimitTable& bearingLimit = S.IUNIT == 1 ? bearingLimitEnglish : bearingLimitSI;
   for (int i = 1; i <= S.NINC; ++i) {

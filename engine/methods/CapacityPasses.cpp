@@ -3,10 +3,10 @@
 //
 // Where each method plugs in: its row of the method table (MethodTable.cpp) names its routine,
 // its sand branch of the unit end bearing and its rules.
-// - The routine fills the increment friction table FINC and its plug copy PLUG[IMETH], then sets
-//   S.IMETH to its index and calls nodeSideCapacity(FINC) for FNODE, FNODELIM, QSIDE and
+// - The routine fills the increment friction table FINC and its plug copy PLUG[IMETH];
+//   runMethodRoutine then calls nodeSideCapacity(FINC) for FNODE, FNODELIM, QSIDE and
 //   QSIDETZ[IMETH] by the method's side friction rule (SideCapacity.cpp). The Revised Lambda and
-//   the user-specified methods write these rows themselves.
+//   the user-specified methods write these rows themselves (ownSideCapacity).
 // - The sand branch sets QINC top and bottom of every sand increment (SOILTYPE - 1 <= 1e-6) with
 //   the method's own limit; OFFCLAYTIP(i) returns the clay end bearing of the cone-based methods.
 //   QUNITSTEP applies the QMAX limit of clay itself.
@@ -28,7 +28,7 @@ void Engine::runCapacityPrePass() {
 // The user-specified method, once per run: its own side and tip capacities, the self weight under
 // tension through the capacity steps, and in the first pass its table and plot group.
 void Engine::runUserSpecifiedMethod() {
-  USERMETHOD();
+  runMethodRoutine(*this, imeth::USER);
   if (S.ILOAD == 1) runCapacitySequence(imeth::USER);
   storeMethodResults(imeth::USER);
   S.USERDONE = true;
@@ -50,7 +50,7 @@ void Engine::runPassMethods() {
   for (const MethodInfo& info : METHODS) {
     const CapacityMethod& method = capacityMethod(info.index);
     if (method.pass != S.PASS || (info.offshore && S.IOFFSH != 1)) continue;
-    (this->*method.routine)();
+    runMethodRoutine(*this, info.index);
     runCapacitySequence(info.index);
     storeMethodResults(info.index);
     if (S.METHOD[info.code] == 1) {

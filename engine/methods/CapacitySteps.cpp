@@ -54,7 +54,7 @@ double Engine::valueAtDepth(const IncrementPairs& table, double depth) const {
 // given. A method without a sand branch (the user-specified one) leaves the previous values.
 void Engine::QUNITSTEP() {
   const CapacityMethod& method = capacityMethod(S.IMETH);
-  if (method.sandEndBearing != nullptr) (this->*method.sandEndBearing)();
+  if (method.sandEndBearing != nullptr) method.sandEndBearing(*this);
   for (int i = 1; i <= S.NINC; ++i) {
     const SoilValues& increment = S.SOILI[i];
     if (isSandForEndBearing(increment)) continue;

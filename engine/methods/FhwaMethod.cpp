@@ -116,11 +116,11 @@ double clayLengthRatio(const RunState& S, int i, double& clayLength, double& lay
 }  // namespace
 
 // FHWA unit skin friction FINC of every increment and its plug copy PLUG[FHWA] (for clay and
-// silt the remolded alpha x SUR on top), then the node friction and side capacity with the
-// tapered perimeter and the tension factor.
-void Engine::FHWAMETHOD() {
+// silt the remolded alpha x SUR on top); its side friction rule takes the tapered perimeter and
+// the tension factor.
+void FHWAMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   using namespace soil;
-  S.IMETH = imeth::FHWA;
   const bool english = S.IUNIT == 1;
   auto& cap = S.CAP;
   auto& plug = cap.PLUG[imeth::FHWA];
@@ -159,14 +159,13 @@ void Engine::FHWAMETHOD() {
     cap.FINC[i] = {alpha * increment[SU], alpha * increment[SU]};
     plug[i] = {alpha * increment[SUR], alpha * increment[SU]};
   }
-
-  nodeSideCapacity(cap.FINC);
 }
 
 // FHWA unit end bearing of every sand increment, ksf / kPa: q = alpha_t x Nq' x sigma'v (the
 // unlimited effective stress) at the increment top and bottom, with alpha_t read at the pile's
 // L/D, cut to the limiting unit end bearing 2 x qL (qL in tons/ft^2) or to QMAX when smaller.
-void Engine::QUNITSTEP_FHWA() {
+void QUNITSTEP_FHWA(Engine& engine) {
+  RunState& S = engine.S;
   using namespace soil;
   const bool english = S.IUNIT == 1;
   const double lengthRatio = S.EMBED / (S.ODW / constants::diameterPerLength(english));

@@ -31,9 +31,10 @@ namespace velto::engine {
 
 using namespace offshore;
 
-// Fugro unit skin friction of every increment into FINC and PLUG[FUGRO] (clay by the ICP/MTD rule),
-// then the node friction and side capacity without tension factor or maximum.
-void Engine::FUGROMETHOD() {
+// Fugro unit skin friction of every increment into FINC and PLUG[FUGRO] (clay by the ICP/MTD rule).
+// Its side friction rule has no tension factor or maximum.
+void FUGROMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   const double pa = skinFrictionAtmosphere(S);
   const double diameterRatio = coneMethodBore(S) / S.ODW;
   const double radius = (S.ODW / 2.0) * std::sqrt(1.0 - diameterRatio * diameterRatio);
@@ -41,28 +42,27 @@ void Engine::FUGROMETHOD() {
   for (int i = 1; i <= S.NINC; ++i) {
     EndValues friction;
     if (isSandForFriction(S, i)) {
-      const double qc = QCINC(i, ConeStep::skinFriction);
+      const double qc = engine.QCINC(i, Engine::ConeStep::skinFriction);
       const double heightRatio = heightAboveTip(S, i) / radius;
       friction = {fugroSandSkinFriction(qc, S.SIGVTOP[i], pa, heightRatio, tension),
                   fugroSandSkinFriction(qc, S.SIGVBOT[i], pa, heightRatio, tension)};
     } else {
-      friction = ICPCLAY(i);
+      friction = engine.ICPCLAY(i);
     }
     S.CAP.FINC[i] = friction;
     S.CAP.PLUG[imeth::FUGRO][i] = friction;
   }
-  S.IMETH = imeth::FUGRO;
-  nodeSideCapacity(S.CAP.FINC);
 }
 
 // Fugro unit end bearing of the sand increments from the cone resistance and the area ratio.
-void Engine::QUNITSTEP_FUGRO() {
+void QUNITSTEP_FUGRO(Engine& engine) {
+  RunState& S = engine.S;
   const double pa = endBearingAtmosphere(S);
   const double diameterRatio = coneMethodBore(S) / S.ODW;
   const double areaRatio = 1.0 - diameterRatio * diameterRatio;
   for (int i = 1; i <= S.NINC; ++i) {
     if (!isSandForEndBearing(S, i)) continue;
-    const double bearing = fugroSandEndBearing(QCINC(i, ConeStep::endBearing), pa, areaRatio);
+    const double bearing = fugroSandEndBearing(engine.QCINC(i, Engine::ConeStep::endBearing), pa, areaRatio);
     const double limited = limitedSandEndBearing(S, i, bearing);
     S.CAP.QINC[i] = {limited, limited};
   }

@@ -128,9 +128,10 @@ EndValues Engine::ICPCLAY(int i) {
   return {friction * S.SIGVTOP[i], friction * S.SIGVBOT[i]};
 }
 
-// ICP/MTD unit skin friction of every increment into FINC and PLUG[ICP], then the node friction and
-// side capacity without tension factor or maximum.
-void Engine::ICPMETHOD() {
+// ICP/MTD unit skin friction of every increment into FINC and PLUG[ICP]. Its side friction rule
+// has no tension factor or maximum.
+void ICPMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   const double pa = skinFrictionAtmosphere(S);
   const double radius = equivalentRadius(S);
   const bool tension = S.ILOAD == 1;
@@ -138,7 +139,7 @@ void Engine::ICPMETHOD() {
   for (int i = 1; i <= S.NINC; ++i) {
     EndValues friction;
     if (isSandForFriction(S, i)) {
-      const double qc = QCINC(i, ConeStep::skinFriction);
+      const double qc = engine.QCINC(i, Engine::ConeStep::skinFriction);
       const double heightOverRadius = heightAboveTip(S, i) / radius;
       const double phi = S.SOILI[i][soil::PHI];
       const double dilation = icpDilation(qc, S.SIGVBOT[i], pa, S.ODW, interfaceRoughness(S));
@@ -147,22 +148,22 @@ void Engine::ICPMETHOD() {
       friction.bottom =
           icpSandSkinFriction(icpRadialStress(qc, S.SIGVBOT[i], pa, heightOverRadius), dilation, phi, tension, open);
     } else {
-      friction = ICPCLAY(i);
+      friction = engine.ICPCLAY(i);
     }
     S.CAP.FINC[i] = friction;
     S.CAP.PLUG[imeth::ICP][i] = friction;
   }
-  S.IMETH = imeth::ICP;
-  nodeSideCapacity(S.CAP.FINC);
 }
 
 // ICP/MTD unit end bearing of the sand increments from the cone resistance and the diameter.
-void Engine::QUNITSTEP_ICP() {
+void QUNITSTEP_ICP(Engine& engine) {
+  RunState& S = engine.S;
   const double diameter_mm = S.IUNIT == 1 ? S.ODW * double(25.4f) : S.ODW;
   const bool closed = coneMethodBore(S) < 1e-4;
   for (int i = 1; i <= S.NINC; ++i) {
     if (!isSandForEndBearing(S, i)) continue;
-    const double bearing = icpSandEndBearing(QCINC(i, ConeStep::endBearing), diameter_mm, closed, S.IPLUG);
+    const double bearing =
+        icpSandEndBearing(engine.QCINC(i, Engine::ConeStep::endBearing), diameter_mm, closed, S.IPLUG);
     const double limited = limitedSandEndBearing(S, i, bearing);
     S.CAP.QINC[i] = {limited, limited};
   }

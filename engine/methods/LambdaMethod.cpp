@@ -34,7 +34,8 @@ double coefficient(double relativeCompressibility, double meanStrength, double m
 
 // Fills the Revised Lambda side capacities and unit frictions at the penetration nodes 1..NPEN+1
 // from the increment table (stresses, strengths, FMAX, RFSIDE and the thicknesses DZINC).
-void Engine::LAMBDAMETHOD() {
+void LAMBDAMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   using namespace soil;
   const bool english = S.IUNIT == 1;
   const double diameterToLength = constants::diameterPerLength(english);

@@ -5,6 +5,25 @@
 #include "methods/OffshoreIncrements.h"
 
 namespace velto::engine {
+
+// The routines of the methods, each in its method's file.
+void FHWAMETHOD(Engine& engine);
+void USACEMETHOD(Engine& engine);
+void LAMBDAMETHOD(Engine& engine);
+void APIMETHOD(Engine& engine);
+void NGIMETHOD(Engine& engine);
+void ICPMETHOD(Engine& engine);
+void FUGROMETHOD(Engine& engine);
+void UWAMETHOD(Engine& engine);
+void USERMETHOD(Engine& engine);
+void QUNITSTEP_FHWA(Engine& engine);
+void QUNITSTEP_USACE(Engine& engine);
+void QUNITSTEP_API(Engine& engine);  // API RP 2A, also the Revised Lambda method
+void QUNITSTEP_NGI(Engine& engine);
+void QUNITSTEP_ICP(Engine& engine);
+void QUNITSTEP_FUGRO(Engine& engine);
+void QUNITSTEP_UWA(Engine& engine);
+
 namespace {
 
 using offshore::OFFSHORE_SIDE_RULE;
@@ -22,8 +41,8 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
      .echoText = "- FHWA (Federal Highway Administration)",
      .frameIndent = 28,
      .frameTitle = "*  FED. HWY. METHOD  *",
-     .routine = &Engine::FHWAMETHOD,
-     .sandEndBearing = &Engine::QUNITSTEP_FHWA,
+     .routine = FHWAMETHOD,
+     .sandEndBearing = QUNITSTEP_FHWA,
      .sideRule = FHWA_SIDE_RULE,
      .plugCopy = true,
      .pass = 1},
@@ -31,8 +50,8 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
      .echoText = "- USACE (U.S. Army Corps of Engineers)",
      .frameIndent = 28,
      .frameTitle = "* ARMY CORPS METHOD  *",
-     .routine = &Engine::USACEMETHOD,
-     .sandEndBearing = &Engine::QUNITSTEP_USACE,
+     .routine = USACEMETHOD,
+     .sandEndBearing = QUNITSTEP_USACE,
      .sideRule = USACE_SIDE_RULE,
      .plugCopy = true,
      .pass = 1},
@@ -42,15 +61,16 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
      .echoText = "- Revised Lambda",
      .frameIndent = 28,
      .frameTitle = "*  LAMBDA 2 METHOD   *",
-     .routine = &Engine::LAMBDAMETHOD,
-     .sandEndBearing = &Engine::QUNITSTEP_API,
+     .routine = LAMBDAMETHOD,
+     .sandEndBearing = QUNITSTEP_API,
+     .ownSideCapacity = true,
      .pass = 1},
     {.index = imeth::API,
      .echoText = "- API RP 2A (American Petroleum Institute)",
      .frameIndent = 28,
      .frameTitle = "*  API RP-2A (1994)  *",
-     .routine = &Engine::APIMETHOD,
-     .sandEndBearing = &Engine::QUNITSTEP_API,
+     .routine = APIMETHOD,
+     .sandEndBearing = QUNITSTEP_API,
      .sideRule = API_SIDE_RULE,
      .plugCopy = true,
      .pass = 2},
@@ -58,8 +78,8 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
      .echoText = "- NGI (Norwegian Geotechnical Institute)",
      .frameIndent = 10,
      .frameTitle = "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *",
-     .routine = &Engine::NGIMETHOD,
-     .sandEndBearing = &Engine::QUNITSTEP_NGI,
+     .routine = NGIMETHOD,
+     .sandEndBearing = QUNITSTEP_NGI,
      .sideRule = OFFSHORE_SIDE_RULE,
      .coneOnAnnulus = true,
      .plugCopy = true,
@@ -68,8 +88,8 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
      .echoText = "- ICP/MTD (Imperial College of London)",
      .frameIndent = 20,
      .frameTitle = "*  IMPERIAL COLLEGE (MTD) METHOD  *",
-     .routine = &Engine::ICPMETHOD,
-     .sandEndBearing = &Engine::QUNITSTEP_ICP,
+     .routine = ICPMETHOD,
+     .sandEndBearing = QUNITSTEP_ICP,
      .sideRule = OFFSHORE_SIDE_RULE,
      .coneBasedClay = true,
      .coneOnAnnulus = true,
@@ -80,8 +100,8 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
      .echoText = "- FUGRO (Offshore Driven Piles in Sand)",
      .frameIndent = 20,
      .frameTitle = "*    FUGRO 2004 (FUGRO) METHOD    *",
-     .routine = &Engine::FUGROMETHOD,
-     .sandEndBearing = &Engine::QUNITSTEP_FUGRO,
+     .routine = FUGROMETHOD,
+     .sandEndBearing = QUNITSTEP_FUGRO,
      .sideRule = OFFSHORE_SIDE_RULE,
      .coneBasedClay = true,
      .coneOnAnnulus = true,
@@ -91,8 +111,8 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
      .echoText = "- UWA (University of Western Australia)",
      .frameIndent = 13,
      .frameTitle = "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *",
-     .routine = &Engine::UWAMETHOD,
-     .sandEndBearing = &Engine::QUNITSTEP_UWA,
+     .routine = UWAMETHOD,
+     .sandEndBearing = QUNITSTEP_UWA,
      .sideRule = OFFSHORE_SIDE_RULE,
      .coneBasedClay = true,
      .coneOnAnnulus = true,
@@ -104,7 +124,8 @@ constexpr OneBased<CapacityMethod, CAP_METHODS> methods{{{
      .echoText = "- Load-transfer Units specified by User",
      .frameIndent = 29,
      .frameTitle = "* GENERAL METHOD *",
-     .routine = &Engine::USERMETHOD,
+     .routine = USERMETHOD,
+     .ownSideCapacity = true,
      .coneOnAnnulus = true,
      .userValues = true,
      .pass = 0},
@@ -121,5 +142,12 @@ static_assert(indexedByMethod(), "the method table is ordered by method index");
 }  // namespace
 
 const CapacityMethod& capacityMethod(int IMETH) { return methods[IMETH]; }
+
+void runMethodRoutine(Engine& engine, int IMETH) {
+  const CapacityMethod& method = methods[IMETH];
+  engine.S.IMETH = IMETH;
+  method.routine(engine);
+  if (!method.ownSideCapacity) engine.nodeSideCapacity(engine.S.CAP.FINC);
+}
 
 }  // namespace velto::engine

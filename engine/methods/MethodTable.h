@@ -12,17 +12,22 @@
 
 namespace velto::engine {
 
+// A routine of one method, working on the run state of `engine`.
+using MethodRoutine = void (*)(Engine& engine);
+
 struct CapacityMethod {
   int index = 0;                  // method index IMETH
   const char* echoText = "";      // its line in the input echo
   int frameIndent = 0;            // indent of its report table's frame
   std::string_view frameTitle{};  // title line of the frame; the frame is as wide as the title
-  // Unit skin friction, node friction and side capacity.
-  void (Engine::*routine)() = nullptr;
+  // Unit skin friction of every increment into FINC and its plug copy PLUG[IMETH].
+  MethodRoutine routine = nullptr;
   // Unit end bearing QINC of the sand increments; without one the previous values stay.
-  void (Engine::*sandEndBearing)() = nullptr;
+  MethodRoutine sandEndBearing = nullptr;
   // Node friction and side capacity from the increment friction (nodeSideCapacity).
   SideFrictionRule sideRule{};
+  // The routine fills FNODE, FNODELIM, QSIDE and QSIDETZ itself instead of by the side rule.
+  bool ownSideCapacity = false;
   bool coneBasedClay = false;              // clay end bearing from the cone (OFFCLAYTIP), not 9 x su
   bool coneOnAnnulus = false;              // annulus force from the cone resistance on an open end
   bool fullSectionAtLeastAnnulus = false;  // full-section tip force no less than the annulus force
@@ -35,5 +40,9 @@ struct CapacityMethod {
 
 // The method of index IMETH (1..CAP_METHODS).
 const CapacityMethod& capacityMethod(int IMETH);
+
+// Runs the routine of method IMETH with S.IMETH set to it, then, unless the routine accumulates
+// its side capacity itself, the node friction and side capacity from its FINC by its side rule.
+void runMethodRoutine(Engine& engine, int IMETH);
 
 }  // namespace velto::engine

@@ -63,9 +63,10 @@ namespace velto::engine {
 
 using namespace offshore;
 
-// NGI unit skin friction of every increment into FINC and PLUG[NGI], then the node friction and
-// side capacity without tension factor or maximum.
-void Engine::NGIMETHOD() {
+// NGI unit skin friction of every increment into FINC and PLUG[NGI]. Its side friction rule has no
+// tension factor or maximum.
+void NGIMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   const double pa = skinFrictionAtmosphere(S);
   const bool open = isOpenForFriction(S);
   const NgiSandFactors factors{
@@ -78,7 +79,7 @@ void Engine::NGIMETHOD() {
   for (int i = 1; i <= S.NINC; ++i) {
     const SoilValues& soilValues = S.SOILI[i];
     if (isSandForFriction(S, i)) {
-      const double qc = QCINC(i, ConeStep::skinFriction);
+      const double qc = engine.QCINC(i, Engine::ConeStep::skinFriction);
       const double depthRatio = S.ZTOP[i] / S.EMBED;
       const EndValues friction{ngiSandSkinFriction(qc, S.SIGVTOP[i], pa, depthRatio, factors),
                                ngiSandSkinFriction(qc, S.SIGVBOT[i], pa, depthRatio, factors)};
@@ -92,17 +93,16 @@ void Engine::NGIMETHOD() {
       S.CAP.PLUG[imeth::NGI][i] = {clay.plugInner, clay.shaft};
     }
   }
-  S.IMETH = imeth::NGI;
-  nodeSideCapacity(S.CAP.FINC);
 }
 
 // NGI unit end bearing of the sand increments at their top and bottom stresses.
-void Engine::QUNITSTEP_NGI() {
+void QUNITSTEP_NGI(Engine& engine) {
+  RunState& S = engine.S;
   const double pa = endBearingAtmosphere(S);
   const bool closed = coneMethodBore(S) <= 1e-4;
   for (int i = 1; i <= S.NINC; ++i) {
     if (!isSandForEndBearing(S, i)) continue;
-    const double qc = QCINC(i, ConeStep::endBearing);
+    const double qc = engine.QCINC(i, Engine::ConeStep::endBearing);
     S.CAP.QINC[i] = {limitedSandEndBearing(S, i, ngiSandEndBearing(qc, S.SIGVTOP[i], pa, closed)),
                      limitedSandEndBearing(S, i, ngiSandEndBearing(qc, S.SIGVBOT[i], pa, closed))};
   }

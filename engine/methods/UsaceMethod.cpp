@@ -46,12 +46,11 @@ double clayAdhesion(double su, bool english) {
 }  // namespace
 
 // USACE unit skin friction FINC of every increment and its plug copy PLUG[USACE], ksf / kPa:
-// sand f = K sigma'lim tan(delta), clay f = alpha su, silt the sum; then the node friction and
-// side capacity. With option ICRIT = 1 it also sets ZCRITSTRESS, the bottom of the first sand or
-// silt increment whose effective stress exceeds 3.5 ksf (168 kPa), for the end bearing.
-void Engine::USACEMETHOD() {
+// sand f = K sigma'lim tan(delta), clay f = alpha su, silt the sum. With option ICRIT = 1 it also sets ZCRITSTRESS, the
+// bottom of the first sand or silt increment whose effective stress exceeds 3.5 ksf (168 kPa), for the end bearing.
+void USACEMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   using namespace soil;
-  S.IMETH = imeth::USACE;
   const bool english = S.IUNIT == 1;
   const bool apiSelected = S.METHOD[4] == 1;  // KO then holds the API RP 2A coefficient
   auto& cap = S.CAP;
@@ -84,8 +83,6 @@ void Engine::USACEMETHOD() {
       plug[i] = {clayAdhesion(su, english) * increment[SUR], cap.FINC[i].top};
     }
   }
-
-  nodeSideCapacity(cap.FINC);
 }
 
 // USACE unit end bearing of every sand increment, ksf / kPa: q = Nq x sigma'v at the increment
@@ -93,7 +90,8 @@ void Engine::USACEMETHOD() {
 // the limited stress of the first sand increment whose top lies deeper than 10 pile diameters +
 // 1 ft (1 m) for phi <= 33, 15 diameters for 33 < phi <= 36, 20 diameters above (or the critical
 // depth of options ICRIT 1 and 2); a given QMAX cuts the result.
-void Engine::QUNITSTEP_USACE() {
+void QUNITSTEP_USACE(Engine& engine) {
+  RunState& S = engine.S;
   using namespace soil;
   const bool english = S.IUNIT == 1;
   const double diameter = S.ODW / constants::diameterPerLength(english);

@@ -12,7 +12,8 @@ namespace velto::engine {
 // Fills the side capacity QSIDE (also the load-transfer table QSIDETZ), the tip capacity QTIP and
 // the node unit friction FNODE (unlimited, so FNODELIM is the same) at the nodes 1..NPEN+1 from the
 // user values of the increment above each node (increment 1 at node 1).
-void Engine::USERMETHOD() {
+void USERMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   using namespace soil;
   const double diameter = S.ODW / constants::diameterPerLength(S.IUNIT == 1);
   const double perimeter = constants::PI * diameter;

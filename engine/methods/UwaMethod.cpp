@@ -56,16 +56,17 @@ double effectiveAreaRatio(const RunState& S) {
 
 }  // namespace
 
-// UWA unit skin friction of every increment into FINC and PLUG[UWA] (clay by the ICP/MTD rule), then
-// the node friction and side capacity without tension factor or maximum.
-void Engine::UWAMETHOD() {
+// UWA unit skin friction of every increment into FINC and PLUG[UWA] (clay by the ICP/MTD rule). Its
+// side friction rule has no tension factor or maximum.
+void UWAMETHOD(Engine& engine) {
+  RunState& S = engine.S;
   const double pa = skinFrictionAtmosphere(S);
   const double areaRatio = effectiveAreaRatio(S);
   const bool tension = S.ILOAD == 1;
   for (int i = 1; i <= S.NINC; ++i) {
     EndValues friction;
     if (isSandForFriction(S, i)) {
-      const double qc = QCINC(i, ConeStep::skinFriction);
+      const double qc = engine.QCINC(i, Engine::ConeStep::skinFriction);
       const double heightOverDiameter = heightAboveTip(S, i) / S.ODW;
       const double phi = S.SOILI[i][soil::PHI];
       const double roughness = interfaceRoughness(S);
@@ -73,23 +74,22 @@ void Engine::UWAMETHOD() {
           uwaSandSkinFriction(qc, S.SIGVTOP[i], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi, tension),
           uwaSandSkinFriction(qc, S.SIGVBOT[i], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi, tension)};
     } else {
-      friction = ICPCLAY(i);
+      friction = engine.ICPCLAY(i);
     }
     S.CAP.FINC[i] = friction;
     S.CAP.PLUG[imeth::UWA][i] = friction;
   }
-  S.IMETH = imeth::UWA;
-  nodeSideCapacity(S.CAP.FINC);
 }
 
 // UWA unit end bearing of the sand increments from the cone resistance and the effective area
 // ratio.
-void Engine::QUNITSTEP_UWA() {
+void QUNITSTEP_UWA(Engine& engine) {
+  RunState& S = engine.S;
   const double areaRatio = effectiveAreaRatio(S);
   const bool plugged = coneMethodBore(S) < 1e-4 || S.IPLUG == 1;
   for (int i = 1; i <= S.NINC; ++i) {
     if (!isSandForEndBearing(S, i)) continue;
-    const double bearing = uwaSandEndBearing(QCINC(i, ConeStep::endBearing), areaRatio, plugged);
+    const double bearing = uwaSandEndBearing(engine.QCINC(i, Engine::ConeStep::endBearing), areaRatio, plugged);
     const double limited = limitedSandEndBearing(S, i, bearing);
     S.CAP.QINC[i] = {limited, limited};
   }

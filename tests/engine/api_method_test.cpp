@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Engine.h"
+#include "methods/MethodTable.h"
 
 namespace velto::engine {
 namespace {
@@ -54,7 +55,7 @@ class ApiIncrement : public ::testing::Test {
 
 TEST_F(ApiIncrement, SandFrictionAndItsLimitingValue) {
   soil(1.0, 32.0, 0.8, 0.0, 2.0);
-  engine->APIMETHOD();
+  runMethodRoutine(*engine, imeth::API);
   // f = 0.8 x 2.0 x tan(32 - 5 deg) = 1.6 x 0.509525 = 0.815240 ksf
   EXPECT_NEAR(S.CAP.FINC[1].bottom, 0.815240, 1e-6);
   EXPECT_EQ(S.CAP.FINC[1].top, 0.0);
@@ -79,7 +80,7 @@ TEST_F(ApiIncrement, ClayAndSiltAlphaRule) {
     SCOPED_TRACE(c.why);
     soil(c.type, 30.0, 0.8, c.su, c.stress);
     S.SOILI[1][SUR] = 0.5 * c.su;
-    engine->APIMETHOD();
+    runMethodRoutine(*engine, imeth::API);
     EXPECT_NEAR(S.CAP.FINC[1].top, c.expected_ksf, 1e-9);
     EXPECT_NEAR(S.CAP.FINC[1].bottom, c.expected_ksf, 1e-9);
     // The plug copy holds the remolded friction at the top.
@@ -113,7 +114,7 @@ TEST_F(ApiIncrement, LimitingFrictionAndEndBearingTables) {
       S.SOILI[row][FMAX] = NOLIMIT;
       S.SOILI[row][NQ] = 1e6;  // Nq x stress far above every limit
     }
-    engine->APIMETHOD();
+    runMethodRoutine(*engine, imeth::API);
     engine->S.IMETH = imeth::API;
     engine->QUNITSTEP();
     EXPECT_NEAR(S.SOILI[1][FMAX], c.friction, 1e-5);
@@ -143,17 +144,17 @@ TEST_F(ApiIncrement, TensionReducesNodeFrictionBeforeTheLimit) {
   soil(1.0, 32.0, 0.8, 0.0, 2.0);
   S.ILOAD = 1;
   S.TENSFAC = 0.7;
-  engine->APIMETHOD();
+  runMethodRoutine(*engine, imeth::API);
   EXPECT_NEAR(S.CAP.FNODE[2], 0.7 * 0.815240, 1e-6);
   // A user maximum of 0.6 ksf given as a number applies as is; it is above the reduced friction.
   soil(1.0, 32.0, 0.8, 0.0, 2.0);
   for (int row : {1, 2}) S.SOILI[row][FMAX] = 0.6;
-  engine->APIMETHOD();
+  runMethodRoutine(*engine, imeth::API);
   EXPECT_EQ(S.SOILI[2][FMAX], 0.6);
   EXPECT_NEAR(S.CAP.FNODELIM[2], 0.7 * 0.815240, 1e-6);
   // Without the tension factor the same friction is cut to 0.6.
   S.ILOAD = 0;
-  engine->APIMETHOD();
+  runMethodRoutine(*engine, imeth::API);
   EXPECT_NEAR(S.CAP.FNODELIM[2], 0.6, 1e-12);
   // Side capacity 0-1 ft: (0 + 0.815240)/2 x 3.14159 = 1.280574 kips, below the cap
   // (0.6 + 0.6)/2 x 3.14159 = 1.884954, so it stays.

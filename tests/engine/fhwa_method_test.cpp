@@ -7,6 +7,7 @@
 
 #include "fhwa_usace_profile.h"
 #include "methods/FhwaMethod.h"
+#include "methods/MethodTable.h"
 
 namespace velto::engine::test {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(FhwaMethod, SandFrictionInterpolatesKDeltaByFrictionAngle) {
     S.TIPAREAW = c.unit == 1 ? 1.0 : double(0.0929f);  // 1 ft^2 either way
     addLayer(0, 30, 1.0, {{PHI, c.phi}});
     build(20);
-    engine->FHWAMETHOD();
+    runMethodRoutine(*engine, imeth::FHWA);
     // Increment 5 spans 4 to 5 ft (m): sigma'v 4 and 5 times the unit weight.
     const double gamma = c.unit == 1 ? 0.120 : 18.0;
     const double cf = 1.0 - (1.0 - c.cf08) * 0.1;
@@ -109,7 +110,7 @@ TEST_F(FhwaMethod, TaperedSandFrictionReadsTheChartsAtTheTaperAndTheShrinkingSec
   S.TAPER = 0.5;
   addLayer(0, 45, 1.0, {{PHI, 30.0}});
   build(40);
-  engine->FHWAMETHOD();
+  runMethodRoutine(*engine, imeth::FHWA);
   const double taperTan = std::tan(0.5 * 0.01745);
   auto section = [&](double depth) { return 3.14159 / 4 * std::pow(14.0 / 12 - 2 * depth * taperTan, 2); };
   const double v5 = section(5), v20 = section(20);                      // 0.915 and 0.525 ft^3/ft
@@ -184,7 +185,7 @@ TEST_F(FhwaMethod, ClayAdhesionCasesAndLengthRatio) {
       addLayer(layer.top, layer.bottom, layer.soilType,
                {{PHI, 30.0}, {SU, layer.su}, {SUR, layer.su / 2}, {IADH, layer.iadh}});
     build(40);
-    engine->FHWAMETHOD();
+    runMethodRoutine(*engine, imeth::FHWA);
     expectClose(at(S.CAP.FINC, c.increment).top, c.alpha * c.su, 1e-5);
     expectClose(at(S.CAP.FINC, c.increment).bottom, c.alpha * c.su, 1e-5);
     expectClose(at(S.CAP.PLUG[imeth::FHWA], c.increment).top, c.alpha * c.su / 2, 1e-5);
@@ -201,7 +202,7 @@ TEST_F(FhwaMethod, TaperedPerimeterShrinksWithDepth) {
   S.TAPER = 0.5;
   addLayer(0, 45, 2.0, {{SU, 0.5}, {IADH, 1}});
   build(40);
-  engine->FHWAMETHOD();
+  runMethodRoutine(*engine, imeth::FHWA);
   EXPECT_EQ(S.IMETH, imeth::FHWA);
   const double perimeterAt20 = 3.14159 * (14.0 / 12 - 2 * 20 * std::tan(0.5 * 0.01745));
   EXPECT_NEAR(perimeterAt20, 2.569, 5e-4);
@@ -232,7 +233,7 @@ TEST_F(FhwaMethod, TensionFactorBeforeTheFrictionLimit) {
     S.TENSFAC = 0.8;
     addLayer(0, 45, 2.0, {{SU, 2.0}, {IADH, 3}, {FMAX, c.fmax}});
     build(40);
-    engine->FHWAMETHOD();
+    runMethodRoutine(*engine, imeth::FHWA);
     expectClose(S.CAP.FNODE[11], c.nodeFriction);
     expectClose(S.CAP.FNODE[30], c.nodeFriction);
     expectClose(S.CAP.QSIDE[11] - S.CAP.QSIDE[10], c.step10to11, 1e-5);

@@ -6,6 +6,7 @@
 #include "methods/LambdaMethod.h"
 #include "EngineFixture.h"
 #include "core/Engine.h"
+#include "methods/MethodTable.h"
 
 namespace velto::engine {
 namespace {
@@ -65,7 +66,7 @@ class LambdaProfile : public ::testing::Test {
     S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
     engine->SOILINC();
     engine->SOILSTRESS();
-    engine->LAMBDAMETHOD();
+    runMethodRoutine(*engine, imeth::LAMBDA);
   }
 
   double printedSide(int k) const { return S.CAP.QSIDE[k]; }

@@ -14,6 +14,7 @@
 
 #include "EngineFixture.h"
 #include "core/Engine.h"
+#include "methods/MethodTable.h"
 
 namespace velto::engine {
 namespace {
@@ -120,23 +121,23 @@ TEST_F(OffshoreProfile, SandEndBearingBranchesAndTheUsersLimit) {
   S.IPLUG = 0;
   // qc = 100 ksf. ICP/MTD, open pile of 48 in = 1219.2 mm:
   // (0.5 - 0.25 log10(1219.2/36)) = 0.117557, raised to 0.15 above 900 mm: 15 ksf.
-  engine->QUNITSTEP_ICP();
+  capacityMethod(imeth::ICP).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[2].top, 15.0, 1e-5);
   // Fugro: Ar = 1 - (46/48)^2 = 0.081597; 8.5 x 2.1168 x sqrt(100/2.1168) x 0.081597^0.25
   // = 8.5 x 2.1168 x 6.873217 x 0.534464 = 66.0964 ksf; below 5 ft the user's 15 ksf governs.
-  engine->QUNITSTEP_FUGRO();
+  capacityMethod(imeth::FUGRO).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[2].bottom, 66.0964, 2e-3);
   EXPECT_NEAR(S.CAP.QINC[7].bottom, 15.0, 1e-12);
   // UWA: Di = 1.1684 m, IFR = (1.1684/1.5)^0.2 = 0.951262, Ar = 1 - 0.951262 x 0.918403 = 0.126359;
   // (0.15 + 0.45 x 0.126359) x 100 = 20.6861 ksf; forced plugged: 0.3 x 100 = 30 ksf.
-  engine->QUNITSTEP_UWA();
+  capacityMethod(imeth::UWA).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[2].top, 20.6861, 2e-3);
   S.IPLUG = 1;
-  engine->QUNITSTEP_UWA();
+  capacityMethod(imeth::UWA).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[2].top, 30.0, 1e-5);
   // A limit of 0.001 ksf or less is no limit.
   S.SOILI[7][QMAX] = 0.001;
-  engine->QUNITSTEP_UWA();
+  capacityMethod(imeth::UWA).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[7].top, 30.0, 1e-5);
 }
 
@@ -144,7 +145,7 @@ TEST_F(OffshoreProfile, NgiEndBearingUsesTheStressAtTopAndBottom) {
   addLayer(0.0, 20.0, sand(200000.0));
   buildProfile();
   S.EIDW = 0.0;  // closed-ended
-  engine->QUNITSTEP_NGI();
+  capacityMethod(imeth::NGI).sandEndBearing(*engine);
   // Increment 1: zero stress at its top gives no bearing. Bottom stress 0.1 ksf:
   // Dr = 0.4 ln(200 / (22 sqrt(0.1 x 2.1168))) = 0.4 ln(19.7591) = 1.193446,
   // q = 0.8 x 200 / (1 + 1.424313) = 65.9981 ksf.
@@ -181,7 +182,7 @@ TEST_F(OffshoreProfile, NodeFrictionHasNoTensionFactorAndNoMaximum) {
   buildProfile();
   S.ILOAD = 1;
   S.TENSFAC = 0.5;
-  engine->FUGROMETHOD();
+  runMethodRoutine(*engine, imeth::FUGRO);
   // Node 6 (5 ft) takes the bottom value of increment 5; the offshore rule keeps it whole.
   EXPECT_EQ(S.CAP.FNODE[6], S.CAP.FINC[5].bottom);
   EXPECT_EQ(S.CAP.FNODELIM[6], S.CAP.FNODE[6]);
@@ -200,7 +201,7 @@ TEST_F(OffshoreProfile, NodeFrictionHasNoTensionFactorAndNoMaximum) {
 TEST_F(OffshoreProfile, NgiClayFillsTheInnerWallCopyWithTheRemoldedFriction) {
   addLayer(0.0, 20.0, clay(1.0, 0.4));
   buildProfile();
-  engine->NGIMETHOD();
+  runMethodRoutine(*engine, imeth::NGI);
   // Increment 5: s_b = 5 x 0.05 = 0.25 ksf, psi = 4 > 1: alpha = 0.5 / 4^0.3 = 0.329877,
   // Ft = 0.8 + 0.2 x 2 = 1.2 (open); f = 0.329877 x 1.0 x 1.2 = 0.395852 ksf; inner wall
   // (remolded, no minimum formed yet) 0.329877 x 0.4 x 1.2 = 0.158341 ksf.
@@ -244,7 +245,7 @@ TEST_F(OffshoreProfile, IcpFullSectionForceIsAtLeastTheAnnulusForceFromTheCone) 
   limited[QMAX] = 1.0;  // ksf: the unit end bearing is cut far below the cone resistance
   addLayer(0.0, 20.0, limited);
   buildProfile();
-  engine->ICPMETHOD();
+  runMethodRoutine(*engine, imeth::ICP);
   engine->runCapacitySequence(6);
   // Annulus pi/4 (48^2 - 46^2) / 144 = 0.7853975 x 188 / 144 = 1.025380 ft^2 under the cone
   // resistance 200 ksf: 205.076 kips. The full section 0.7853975 x 4^2 = 12.566 ft^2 under the
@@ -267,17 +268,17 @@ TEST_F(OffshoreProfile, ClosedEndedPipeDisplacesItsFullSectionWhateverBoreIsStor
 
   // Unit end bearing of sand, qc = 100 ksf.
   // ICP/MTD: 1219.2 mm, 1 - 0.5 log10(1219.2/36) = 0.235114, raised to 0.3: 30 ksf (open: 15).
-  engine->QUNITSTEP_ICP();
+  capacityMethod(imeth::ICP).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[2].top, 30.0, 1e-5);
   // Fugro: 8.5 x 2.1168 x sqrt(100/2.1168) x 1^0.25 = 123.6684 ksf.
-  engine->QUNITSTEP_FUGRO();
+  capacityMethod(imeth::FUGRO).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[2].top, 123.6684, 2e-3);
   // UWA: Ar = 1, (0.15 + 0.45) x 100 = 60 ksf.
-  engine->QUNITSTEP_UWA();
+  capacityMethod(imeth::UWA).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[2].top, 60.0, 1e-4);
   // NGI, bottom of increment 2 (0.2 ksf): Dr = 0.4 ln(100 / (22 sqrt(0.2 x 2.1168))) = 0.777558,
   // closed: 0.8 x 100 / (1 + Dr^2) = 49.8568 ksf (open: 0.7 x 100 / (1 + 3 Dr^2) = 24.8775).
-  engine->QUNITSTEP_NGI();
+  capacityMethod(imeth::NGI).sandEndBearing(*engine);
   EXPECT_NEAR(S.CAP.QINC[2].bottom, 49.8568, 2e-3);
   // Clay under ICP/MTD, Fugro and UWA with the plug left to the program, undrained: 0.8 qc = 16 ksf
   // (an open pile would keep 9 su = 9 ksf).
@@ -294,20 +295,20 @@ TEST_F(OffshoreProfile, ClosedEndedPipeDisplacesItsFullSectionWhateverBoreIsStor
   // NGI: z/L = 0.4, Dr = 0.4 ln(100 / (22 sqrt(0.5 x 2.0885546))) = 0.596986, F_Dr = 2.1 x
   // 0.496986^1.7 = 0.639741, F_sig = (0.5/2.0885546)^0.25 = 0.699489, closed tip 1.6, compression
   // 1.3: f = 0.4 x 2.0885546 x 0.639741 x 0.699489 x 1.6 x 1.3 = 0.777597 ksf (open: 0.485998).
-  engine->NGIMETHOD();
+  runMethodRoutine(*engine, imeth::NGI);
   EXPECT_NEAR(S.CAP.FINC[5].bottom, 0.777597, 2e-5);
   // ICP/MTD: h/R* = 72/24 = 3, raised to 8; s_rc = 0.029 x 100 x (0.5/pa)^0.13 x 8^-0.38 = 1.092723;
   // eta = 100 / sqrt(pa x 0.5) = 97.853, G = 763.494 ksf, dsig = 2 x 763.494 x 0.0007874 / 24
   // = 0.050098; f = 1.142821 x 0.577350 = 0.659808 ksf.
-  engine->ICPMETHOD();
+  runMethodRoutine(*engine, imeth::ICP);
   EXPECT_NEAR(S.CAP.FINC[5].bottom, 0.659808, 2e-5);
   // Fugro: r = 72/24 = 3 <= 4: 0.08 x 100 x (0.5/pa)^0.05 x 3^-0.9 x 3/4 = 2.078253 ksf.
-  engine->FUGROMETHOD();
+  runMethodRoutine(*engine, imeth::FUGRO);
   EXPECT_NEAR(S.CAP.FINC[5].bottom, 2.078253, 5e-5);
   // UWA: Ar = 1, h/D = 1.5 raised to 2: s_rc = 0.03 x 100 x 2^-0.5 = 2.121320; qc1N = (100/pa)
   // / sqrt(0.5/pa) = 97.853, G = 185 x 100 x qc1N^-0.75 = 594.604, dsig = 4 G 0.0007874 / 48
   // = 0.039016; f = 2.160336 x 0.577350 = 1.247271 ksf.
-  engine->UWAMETHOD();
+  runMethodRoutine(*engine, imeth::UWA);
   EXPECT_NEAR(S.CAP.FINC[5].bottom, 1.247271, 5e-5);
 }
 
@@ -323,12 +324,12 @@ TEST_F(OffshoreProfile, SandFrictionInSIUnitsUsesMillimetresAndKilopascals) {
   // ICP: R* = sqrt((1000^2 - 960^2)/4) = 140 mm, h/R* = 42.857; s_rc = 0.029 x 10000 x 0.5^0.13
   // x 42.857^-0.38 = 63.5470; eta = 10000 / sqrt(100 x 50) = 141.42, G = 57884.9 kPa,
   // dsig = 2 x 57884.9 x 0.02 / 500 = 4.63079; f = (63.5470 + 4.63079) tan 30 = 39.3625 kPa.
-  engine->ICPMETHOD();
+  runMethodRoutine(*engine, imeth::ICP);
   EXPECT_NEAR(S.CAP.FINC[5].bottom, 39.3625, 2e-4);
   // UWA: IFR = (0.96/1.5)^0.2 = 0.914610, Ar = 1 - 0.914610 x 0.9216 = 0.157095; s_rc = 0.03 x 10000
   // x Ar^0.3 x 6^-0.5 = 70.2902; qc1N = 100 / sqrt(0.5) = 141.42, G = 185 x 10000 x 141.42^-0.75
   // = 45111.3, dsig = 4 x 45111.3 x 0.02 / 1000 = 3.60891; f = 73.8991 x tan 30 = 42.6657 kPa.
-  engine->UWAMETHOD();
+  runMethodRoutine(*engine, imeth::UWA);
   EXPECT_NEAR(S.CAP.FINC[5].bottom, 42.6657, 2e-4);
 }
 

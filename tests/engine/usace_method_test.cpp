@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "fhwa_usace_profile.h"
+#include "methods/MethodTable.h"
 
 namespace velto::engine::test {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(UsaceMethod, SandFrictionByPileTypeAndEarthPressure) {
     build(20);
     S.SIGLIMTOP[5] = 1.5;
     S.SIGLIMBOT[5] = 2.0;
-    engine->USACEMETHOD();
+    runMethodRoutine(*engine, imeth::USACE);
     EXPECT_EQ(S.IMETH, imeth::USACE);
     expectClose(at(S.CAP.FINC, 5).top, c.k * 1.5 * tanDeg(c.delta));
     expectClose(at(S.CAP.FINC, 5).bottom, c.k * 2.0 * tanDeg(c.delta));
@@ -101,7 +102,7 @@ TEST_F(UsaceMethod, ClayAdhesionSteps) {
     reset(c.unit);
     addLayer(0, 30, 2.0, {{SU, c.su}, {SUR, c.su / 2}});
     build(20);
-    engine->USACEMETHOD();
+    runMethodRoutine(*engine, imeth::USACE);
     expectClose(at(S.CAP.FINC, 5).top, c.alpha * c.su);
     expectClose(at(S.CAP.FINC, 5).bottom, c.alpha * c.su);
     expectClose(at(S.CAP.PLUG[imeth::USACE], 5).top, c.alpha * c.su / 2);
@@ -116,7 +117,7 @@ TEST_F(UsaceMethod, SiltIsTheSumOfTheSandAndClayParts) {
   build(20);
   S.SIGLIMTOP[5] = 0.6;
   S.SIGLIMBOT[5] = 0.8;
-  engine->USACEMETHOD();
+  runMethodRoutine(*engine, imeth::USACE);
   expectClose(at(S.CAP.FINC, 5).top, 0.6 * tanDeg(30) + 0.4);
   expectClose(at(S.CAP.FINC, 5).bottom, 0.8 * tanDeg(30) + 0.4);
   expectClose(at(S.CAP.PLUG[imeth::USACE], 5).bottom, 0.6 * tanDeg(30) + 0.4);
@@ -147,7 +148,7 @@ TEST_F(UsaceMethod, CriticalDepthWhereTheStressReachesTheThreshold) {
     for (const Layer& layer : c.layers)
       addLayer(layer.top, layer.bottom, layer.soilType, {{PHI, 30.0}, {SU, 1.0}, {GAMMA, layer.gamma}});
     build(10);
-    engine->USACEMETHOD();
+    runMethodRoutine(*engine, imeth::USACE);
     EXPECT_DOUBLE_EQ(S.ZCRITSTRESS, c.criticalDepth);
   }
 }
@@ -243,7 +244,7 @@ TEST_F(UsaceMethod, EndBearingCriticalDepthOptions) {
     S.CRITDEPTH = c.userDepth;
     addLayer(0, c.dsoil, 1.0, {{PHI, 30.0}});
     build(10);
-    engine->USACEMETHOD();
+    runMethodRoutine(*engine, imeth::USACE);
     endBearing();
     expectClose(at(S.CAP.QINC, c.increment).top, c.top);
     expectClose(at(S.CAP.QINC, c.increment).bottom, c.bottom);

@@ -5,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "core/Engine.h"
+#include "methods/MethodTable.h"
 
 namespace velto::engine {
 namespace {
@@ -46,7 +47,7 @@ class UserProfile : public ::testing::Test {
     S.NINC = static_cast<int32_t>(S.DSOIL / S.DZ + 1e-6);
     engine->SOILINC();
     engine->SOILSTRESS();
-    engine->USERMETHOD();
+    runMethodRoutine(*engine, imeth::USER);
   }
 
   double side(int k) const { return S.CAP.QSIDE[k]; }
