@@ -5,6 +5,9 @@
 
 namespace velto::frontend {
 
+// The group of this program version's values in the user's settings file.
+inline const QString kProgramSettingsGroup = QStringLiteral("2015.7.8");
+
 // The user's settings of the desktop program: one INI file with a group per program version.
 // Reading and writing never hold the program up: a settings file that is not a regular file (a
 // folder, a pipe, a device) is neither read nor written, the lock beside it is waited for at most

@@ -18,7 +18,7 @@ namespace velto::frontend {
 
 namespace {
 
-const QString kSettingsGroup = QStringLiteral("2015.7.8");
+const QString& kSettingsGroup = kProgramSettingsGroup;
 const QString kWordProcessorKey = QStringLiteral("Word Processor");
 const QString kOffshoreKey = QStringLiteral("Offshore Methods");
 const QString kUpdatePageKey = QStringLiteral("Update Page");

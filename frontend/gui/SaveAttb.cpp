@@ -1,6 +1,7 @@
 #include "SaveAttb.h"
 
 #include "DataEdit.h"
+#include "SettingsFile.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -11,6 +12,31 @@
 #include <QVBoxLayout>
 
 namespace velto::frontend {
+namespace {
+
+const QString kPixelsPerInchKey = QStringLiteral("Picture Pixels Per Inch");
+constexpr int kDefaultPixelsPerInch = 72;
+constexpr int kMinimumPixelsPerInch = 10;
+
+// The pixels per inch chosen for the last saved picture, as kept in the settings; the default
+// when none is kept or the kept value is not a whole number the dialog accepts.
+int KeptPixelsPerInch() {
+  QString note;
+  const QVariant kept =
+      TSettingsFile(TSettingsFile::UserFileName()).Read(kProgramSettingsGroup, note).value(kPixelsPerInchKey);
+  bool whole = false;
+  const int value = kept.toString().toInt(&whole);
+  return whole && value >= kMinimumPixelsPerInch ? value : kDefaultPixelsPerInch;
+}
+
+// Keeps the chosen pixels per inch for the next picture. A settings file that cannot be written
+// costs only that: the picture is saved all the same.
+void KeepPixelsPerInch(int value) {
+  QString note;
+  TSettingsFile(TSettingsFile::UserFileName()).Write(kProgramSettingsGroup, {{kPixelsPerInchKey, value}}, note);
+}
+
+}  // namespace
 
 QImage ReduceColors(const QImage& image, int colors) {
   const Qt::ImageConversionFlags flags = Qt::ThresholdDither | Qt::AvoidDither;
@@ -47,7 +73,7 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent) {
   };
   FHeight = field(tr("&Height (in)"), 4, 2, false);
   FWidth = field(tr("&Width (in)"), 6, 2, false);
-  FPixelsPerInch = field(tr("&Pixels Per Inch"), 72, 10, true);
+  FPixelsPerInch = field(tr("&Pixels Per Inch"), KeptPixelsPerInch(), kMinimumPixelsPerInch, true);
   layout->addLayout(form);
   auto* group = new QGroupBox(tr("Colors"), this);
   auto* groupLayout = new QVBoxLayout(group);
@@ -63,7 +89,9 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-    if (FHeight->CheckEntry() && FWidth->CheckEntry() && FPixelsPerInch->CheckEntry()) accept();
+    if (!FHeight->CheckEntry() || !FWidth->CheckEntry() || !FPixelsPerInch->CheckEntry()) return;
+    KeepPixelsPerInch(PixelsPerInch());
+    accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

@@ -2,21 +2,27 @@
 // curve items, markers, active curves and legend names, printing to PDF and saving pictures.
 #include "ChangeActiveLines.h"
 #include "ChangeLineNames.h"
+#include "DataEdit.h"
 #include "MessageRecorder.h"
 #include "PlotForm.h"
 #include "PlotPainter.h"
 #include "PltData.h"
 #include "SaveAttb.h"
+#include "SettingsFile.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +69,27 @@ QStringList CurveItems(QMenu* menu) {
   return texts;
 }
 
+// The checks of the curve items of the Plot menu, as the user sees them on opening it.
+std::vector<bool> CurveItemChecks(QMenu* menu) {
+  emit menu->aboutToShow();
+  std::vector<bool> checks;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator())
+      checks.clear();
+    else
+      checks.push_back(action->isChecked());
+  }
+  return checks;
+}
+
+// The field of a dialog whose label reads `caption`.
+TDataEdit* FieldOf(QWidget& dialog, const QString& caption) {
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->text() == caption) return qobject_cast<TDataEdit*>(label->buddy());
+  }
+  return nullptr;
+}
+
 // Window pixel of a data point for a graph with its x axis on top (y grows downward).
 QPoint PixelOf(const TPixelRect& plot, const TPlotRange& view, double x, double y) {
   return {plot.Left + qRound((x - view.XMin) / (view.XMax - view.XMin) * plot.Width()),
@@ -97,7 +124,15 @@ struct OpenWindow {
 class PlotFormTest : public QObject {
   Q_OBJECT
 
+  QTemporaryDir FSettingsFolder;
+
  private slots:
+  // The settings of these tests lie in a folder of their own.
+  void initTestCase() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       FSettingsFolder.filePath(QStringLiteral("settings")));
+  }
+
   void rubberBand_data() {
     // Corners as offsets in pixels from the plot area's left/top edge and its centre; the
     // expected view is worked out from the band's data corners in zoomBand().
@@ -395,6 +430,80 @@ class PlotFormTest : public QObject {
     // US Letter in landscape: 11 x 8.5 inches of 72 points.
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 792(\\.0+)? 612(\\.0+)?\\]"))),
              "page of 792 x 612 points");
+  }
+
+  // However a curve came to be hidden, the Plot menu lists it unchecked and the shown ones
+  // checked; curves 0 and 2 of three are hidden in each case.
+  void hiddenCurvesAreListedUnchecked_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("hidden before the window opened") << "before";
+    QTest::newRow("double click on the legend") << "legend";
+    QTest::newRow("the curve's menu item") << "menu";
+    QTest::newRow("hidden, then renamed in the Legend dialog") << "rename";
+    QTest::newRow("hidden, then the Active Curves dialog rebuilt the list") << "relist";
+    QTest::newRow("hidden, then the window closed and opened again") << "reopen";
+  }
+
+  void hiddenCurvesAreListedUnchecked() {
+    QFETCH(QString, how);
+    TGraphPlot graph;
+    FillCurves(graph, 3);
+    if (how == "before") graph.Curve(0).Visible = graph.Curve(2).Visible = false;
+    auto window = std::make_unique<OpenWindow>(graph);
+    QMenu* menu = window->form->PlotMenu();
+    if (how == "legend") {
+      emit window->form->Legend()->itemDoubleClicked(window->form->Legend()->item(0));
+      emit window->form->Legend()->itemDoubleClicked(window->form->Legend()->item(2));
+    } else if (how != "before") {
+      FindAction(menu, QStringLiteral("Curve #1"))->trigger();
+      FindAction(menu, QStringLiteral("Curve #3"))->trigger();
+    }
+    if (how == "rename") window->form->SetLineNames({"Skin", "Tip", "Total"});
+    if (how == "relist") window->form->SetListed({true, true, true});
+    if (how == "reopen") {
+      window.reset();
+      window = std::make_unique<OpenWindow>(graph);
+      menu = window->form->PlotMenu();
+    }
+    QVERIFY(!graph.Curve(0).Visible && graph.Curve(1).Visible && !graph.Curve(2).Visible);
+    QCOMPARE(CurveItemChecks(menu), (std::vector<bool>{false, true, false}));
+  }
+
+  // Save Attributes offers the pixels per inch chosen for the last picture, kept in the
+  // settings; Cancel keeps nothing, and a kept value the dialog would refuse gives the default.
+  void saveAttributesKeepThePixelsPerInch_data() {
+    QTest::addColumn<QVariant>("kept");
+    QTest::addColumn<int>("offered");
+    QTest::newRow("nothing kept: 72") << QVariant() << 72;
+    QTest::newRow("150 kept") << QVariant(150) << 150;
+    QTest::newRow("the smallest allowed, 10") << QVariant(10) << 10;
+    QTest::newRow("below the minimum of 10: 72") << QVariant(5) << 72;
+    QTest::newRow("not a whole number: 72") << QVariant("1e9x") << 72;
+  }
+
+  void saveAttributesKeepThePixelsPerInch() {
+    QFETCH(QVariant, kept);
+    QFETCH(int, offered);
+    const QString settingsFile = TSettingsFile::UserFileName();
+    QFile::remove(settingsFile);
+    QString note;
+    if (kept.isValid())
+      QVERIFY(TSettingsFile(settingsFile).Write(kProgramSettingsGroup, {{"Picture Pixels Per Inch", kept}}, note));
+
+    TdlgFormat first;
+    QCOMPARE(first.PixelsPerInch(), offered);
+    TDataEdit* field = FieldOf(first, QStringLiteral("&Pixels Per Inch"));
+    QVERIFY(field != nullptr);
+    field->setText(QStringLiteral("300"));
+    first.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(first.result(), int(QDialog::Accepted));
+    QCOMPARE(first.PixelsPerInch(), 300);
+
+    TdlgFormat second;
+    QCOMPARE(second.PixelsPerInch(), 300);
+    FieldOf(second, QStringLiteral("&Pixels Per Inch"))->setText(QStringLiteral("96"));
+    second.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(TdlgFormat().PixelsPerInch(), 300);
   }
 
   void savesPictures_data() {
