@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogFields.h"
 #include "ProjectHost.h"
 
 #include <QWidget>
@@ -26,6 +27,9 @@ class TDataDialog : public QWidget {
 
  protected:
   TProjectHost& Host() const { return FHost; }
+  // The dialog's numeric fields, one row each: ReadProject and WriteProject read and write them
+  // through it.
+  TDialogFields& Fields() { return FFields; }
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +43,7 @@ class TDataDialog : public QWidget {
   bool DialogKey(QObject* watched, const QKeyEvent* event);
 
   TProjectHost& FHost;
+  TDialogFields FFields;
   bool FWatchingAccessKeys = false;
 };
 

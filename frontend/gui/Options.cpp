@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "DialogFields.h"
+#include "OptionsText.h"
 #include "ProgramData.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 namespace velto::frontend {
 namespace {
@@ -25,49 +25,50 @@ constexpr int kTitleLength = 80;
 }  // namespace
 
 TDlgOptions::TDlgOptions(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
-  setWindowTitle(tr("Control Options"));
+  setWindowTitle(OptionsText::kOptionsTitle);
   auto* layout = new QVBoxLayout(this);
-  auto* printBox = new QGroupBox(tr("Print Controls"), this);
+  auto* printBox = new QGroupBox(OptionsText::kPrintGroup, this);
   auto* grid = new QGridLayout(printBox);
-  DataEdit3 = AddNumberField(grid, 0, tr("Length of each computation &increment "), QStringLiteral("L2"));
-  DataEdit3->SetMaxVal(500);
-  DataEdit2 = AddNumberField(grid, 1, tr("&Print only every "));
-  DataEdit2->SetMinVal(1);
-  DataEdit2->SetMaxVal(500);
-  grid->addWidget(new QLabel(tr("computation increment(s)"), printBox), 1, 2);
+  TFieldRow increment{OptionsText::kIncrement, QStringLiteral("L2"), &TProgramData::DZ, {.maximum = 500}};
+  // A project without an increment computes with 1.
+  increment.shown = [](const TProgramData&, double value) { return value < 1e-6 ? 1.0 : value; };
+  DataEdit3 = Fields().Add(grid, 0, increment);
+  DataEdit2 = Fields().Add(
+      grid, 1,
+      {OptionsText::kPrintEvery, {}, &TProgramData::NPRINT, {.minimum = 1, .maximum = 500}, FieldUnits::AsWritten});
+  grid->addWidget(new QLabel(OptionsText::kPrintEveryUnit, printBox), 1, 2);
   layout->addWidget(printBox);
 
-  auto* editorBox = new QGroupBox(tr("Text Editor"), this);
+  auto* editorBox = new QGroupBox(OptionsText::kEditorGroup, this);
   auto* editorLayout = new QHBoxLayout(editorBox);
   EdtWord = new QLineEdit(editorBox);
   EdtWord->setMinimumWidth(260);
-  auto* browse = new QPushButton(tr("&Browse..."), editorBox);
+  auto* browse = new QPushButton(OptionsText::kBrowse, editorBox);
   editorLayout->addWidget(EdtWord);
   editorLayout->addWidget(browse);
   layout->addWidget(editorBox);
 
-  auto* updateBox = new QGroupBox(tr("Update Page"), this);
+  auto* updateBox = new QGroupBox(OptionsText::kUpdateGroup, this);
   auto* updateLayout = new QVBoxLayout(updateBox);
   EdtUpdatePage = new QLineEdit(updateBox);
-  EdtUpdatePage->setPlaceholderText(QStringLiteral("https://updates.example.com"));
+  EdtUpdatePage->setPlaceholderText(OptionsText::kUpdatePlaceholder);
   updateLayout->addWidget(EdtUpdatePage);
-  updateLayout->addWidget(new QLabel(tr("Address of the server that Help > Check for Updates asks"), updateBox));
+  updateLayout->addWidget(new QLabel(OptionsText::kUpdateNote, updateBox));
   layout->addWidget(updateBox);
   layout->addWidget(CloseButton(this), 0, Qt::AlignRight);
   connect(browse, &QPushButton::clicked, this, &TDlgOptions::BrowseClick);
 }
 
 void TDlgOptions::BrowseClick() {
-  const QString chosen = QFileDialog::getOpenFileName(this, tr("Text Editor"), EdtWord->text(), tr("Programs (*)"));
+  const QString chosen =
+      QFileDialog::getOpenFileName(this, OptionsText::kEditorGroup, EdtWord->text(), OptionsText::kEditorFilter);
   if (chosen.isEmpty()) return;
   if (!QFileInfo(chosen).isExecutable()) return;
   EdtWord->setText(chosen);
 }
 
 void TDlgOptions::ReadProject() {
-  const TProgramData& project = Host().Project();
-  ShowValue(DataEdit3, project.DZ < 1e-6 ? 1.0 : project.DZ, project.IUNIT);
-  ShowValue(DataEdit2, project.NPRINT, 3);
+  Fields().Read(Host().Project());
   EdtWord->setText(Host().WordProcessor());
   EdtUpdatePage->setText(Host().UpdatePage());
 }
@@ -76,19 +77,15 @@ void TDlgOptions::WriteProject() {
   TProgramData& project = Host().Project();
   Host().SetWordProcessor(EdtWord->text());
   Host().SetUpdatePage(EdtUpdatePage->text());
-  const int printInterval = static_cast<int>(std::lround(FieldValue(DataEdit2, project.NPRINT)));
-  const double increment = FieldValue(DataEdit3, project.DZ);
-  if (printInterval != project.NPRINT || increment != project.DZ) project.SetModified(true);
-  project.NPRINT = printInterval;
-  project.DZ = increment;
+  if (Fields().Write(project)) project.SetModified(true);
 }
 
 TDlgTZPrint::TDlgTZPrint(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
-  setWindowTitle(tr("Option of Printing t-z Curves"));
+  setWindowTitle(OptionsText::kTzPrintTitle);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(tr("t-z Curves for Verification"), this));
-  PrintInternally = new QCheckBox(tr("&Print Internally-Generated"), this);
-  EditDepths = new QPushButton(tr("Edit Depths"), this);
+  layout->addWidget(new QLabel(OptionsText::kTzVerification, this));
+  PrintInternally = new QCheckBox(OptionsText::kPrintInternally, this);
+  EditDepths = new QPushButton(OptionsText::kEditDepths, this);
   auto* row = new QHBoxLayout;
   row->addWidget(PrintInternally);
   row->addWidget(EditDepths);
@@ -111,9 +108,9 @@ void TDlgTZPrint::WriteProject() {
 }
 
 TdlgTitle::TdlgTitle(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
-  setWindowTitle(tr("Project Title"));
+  setWindowTitle(OptionsText::kTitleTitle);
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(tr("Enter line of text for project description:"), this), 0, 0, 1, 2);
+  grid->addWidget(new QLabel(OptionsText::kDescription, this), 0, 0, 1, 2);
   TitleMemo = new QLineEdit(this);
   TitleMemo->setMaxLength(kTitleLength);
   // Wide enough to show a whole description without scrolling.
@@ -121,8 +118,8 @@ TdlgTitle::TdlgTitle(TProjectHost& host, QWidget* parent) : TDataDialog(host, pa
   grid->addWidget(TitleMemo, 1, 0, 1, 2);
   DataEdit1 = new QLineEdit(this);
   DataEdit2 = new QLineEdit(this);
-  auto* designer = new QLabel(tr("Name of the &Designer : "), this);
-  auto* job = new QLabel(tr("&Job Number : "), this);
+  auto* designer = new QLabel(OptionsText::kDesigner, this);
+  auto* job = new QLabel(OptionsText::kJobNumber, this);
   designer->setBuddy(DataEdit1);
   job->setBuddy(DataEdit2);
   grid->addWidget(designer, 2, 0);

@@ -116,8 +116,9 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   criticalLayout->addWidget(new QLabel(tr("     (10 to 20 Pile Diameter based on the Density)"), FCriticalBox), 1, 0, 1,
                             2);
   auto* criticalUnit = new QLabel(FCriticalBox);
-  CriticalDepthEdit = new TDataEdit(FCriticalBox);
-  CriticalDepthEdit->SetUnitsString(QStringLiteral("L2"));
+  TFieldRow criticalDepth{{}, QStringLiteral("L2"), &TProgramData::CRITDEPTH};
+  criticalDepth.enabled = [this] { return Capacity[2]->isChecked() && CriticalDepth->checkedId() == 2; };
+  CriticalDepthEdit = Fields().AddUnlabelled(FCriticalBox, criticalDepth);
   CriticalDepthEdit->SetEditLabel(criticalUnit);
   criticalLayout->addWidget(CriticalDepthEdit, 4, 0);
   criticalLayout->addWidget(criticalUnit, 4, 1);
@@ -137,9 +138,15 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   Tension = new QRadioButton(tr("&Tension"), loadingBox);
   loadingLayout->addWidget(Compression, 0, 0, 1, 2);
   loadingLayout->addWidget(Tension, 1, 0, 1, 2);
-  deREDUCT = AddNumberField(loadingLayout, 2, tr("&Reduction factor for tension loading"));
-  deREDUCT->SetMinVal(0.001);
-  deREDUCT->SetMaxVal(10);
+  TFieldRow tensionFactor{tr("&Reduction factor for tension loading"),
+                          {},
+                          &TProgramData::TENSFAC,
+                          {.minimum = 0.001, .maximum = 10},
+                          FieldUnits::AsWritten};
+  // The factor reduces the API RP 2A skin friction under tension; compression stores 1.
+  tensionFactor.enabled = [this] { return Tension->isChecked() && Capacity[4]->isChecked(); };
+  tensionFactor.stored = [this](const TProgramData&, double value) { return Tension->isChecked() ? value : 1.0; };
+  deREDUCT = Fields().Add(loadingLayout, 2, tensionFactor);
   FReductNote = new QLabel(tr("(only applied to API RP 2A method)"), loadingBox);
   loadingLayout->addWidget(FReductNote, 3, 0, 1, 2);
   capacityLayout->addWidget(loadingBox, 2, 1);
@@ -179,11 +186,10 @@ void TfrmWaterDepth::ReadProject() {
     }
   }
   (project.ILOAD == 1 ? Tension : Compression)->setChecked(true);
-  ShowValue(deREDUCT, project.TENSFAC, 3);
   (project.IDRAINED == 1 ? Drained : Undrained)->setChecked(true);
   Factors->button(project.IREDUCE == 1 ? 1 : 0)->setChecked(true);
   CriticalDepth->button(std::clamp(project.ICRIT, 0, 2))->setChecked(true);
-  ShowValue(CriticalDepthEdit, project.CRITDEPTH, project.IUNIT);
+  Fields().Read(project);
   ApplyDisplayRules();
 }
 
@@ -191,15 +197,12 @@ void TfrmWaterDepth::ApplyDisplayRules() {
   const int transfer = ChosenLoadTransfer();
   for (int code = 1; code <= 9; ++code) LS[code]->setVisible(code == transfer);
   Capacity[transfer]->setChecked(true);
-  const bool usace = Capacity[2]->isChecked();
-  FCriticalBox->setEnabled(usace);
-  CriticalDepthEdit->setEnabled(usace && CriticalDepth->checkedId() == 2);
+  FCriticalBox->setEnabled(Capacity[2]->isChecked());
   const bool icp = Capacity[7]->isChecked() && Capacity[7]->isEnabled();
   Drained->setEnabled(icp);
   Undrained->setEnabled(icp);
-  const bool tension = Tension->isChecked() && Capacity[4]->isChecked();
-  deREDUCT->setEnabled(tension);
-  FReductNote->setEnabled(tension);
+  Fields().ApplyEnablingRules();
+  FReductNote->setEnabled(deREDUCT->isEnabled());
 }
 
 void TfrmWaterDepth::SetAll(bool checked) {
@@ -214,14 +217,12 @@ void TfrmWaterDepth::WriteProject() {
   for (int code = 1; code <= 9; ++code) methods[code] = Capacity[code]->isChecked() ? 1 : 0;
   const bool tension = Tension->isChecked();
   const int transfer = ChosenLoadTransfer();
-  const double tensionFactor = tension ? FieldValue(deREDUCT, project.TENSFAC) : 1.0;
   const int drained = Undrained->isChecked() ? 0 : 1;
   const int reduce = Factors->checkedId() == 0 ? 0 : 1;
   const int critical = CriticalDepth->checkedId();
-  const double criticalDepth = FieldValue(CriticalDepthEdit, project.CRITDEPTH);
-  const bool changed = transfer != project.ITZMETH || methods != project.METHOD || (tension ? 1 : 0) != project.ILOAD ||
-                       tensionFactor != project.TENSFAC || drained != project.IDRAINED || reduce != project.IREDUCE ||
-                       critical != project.ICRIT || criticalDepth != project.CRITDEPTH;
+  bool changed = transfer != project.ITZMETH || methods != project.METHOD || (tension ? 1 : 0) != project.ILOAD ||
+                 drained != project.IDRAINED || reduce != project.IREDUCE || critical != project.ICRIT;
+  changed = Fields().Write(project) || changed;
   const bool transferChanged = transfer != project.ITZMETH;
   project.ITZMETH = transfer;
   if (transfer > 1 && project.TAPER != 0) {
@@ -232,11 +233,9 @@ void TfrmWaterDepth::WriteProject() {
   if (transferChanged) Host().VisibleOffshoreColumns();
   project.METHOD = methods;
   project.ILOAD = tension ? 1 : 0;
-  project.TENSFAC = tensionFactor;
   project.IDRAINED = drained;
   project.IREDUCE = reduce;
   project.ICRIT = critical;
-  project.CRITDEPTH = criticalDepth;
   if (changed) project.SetModified(true);
 
   // Silt layers the methods no longer use turn into sand, after the user agreed.

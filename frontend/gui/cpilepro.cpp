@@ -2,6 +2,7 @@
 
 #include "DialogFields.h"
 #include "MessageBox.h"
+#include "PileText.h"
 #include "ProgramData.h"
 
 #include <QButtonGroup>
@@ -14,39 +15,60 @@
 
 namespace velto::frontend {
 namespace {
-const char* const kNegativeStickup = "Pile Stickup Length should be a positive number\rIt will be set as 0";
+
+// Steel pipe piles and circular precast piles are hollow: only they have an inner diameter.
+bool HasInnerDiameter(const TProgramData& project) {
+  return project.IPILE == 1 || (project.IPILE == 3 && project.ICIRCULAR);
+}
+
+// A lower end section exists only in an open-ended hollow pile.
+bool HasEndSection(const TProgramData& project) { return HasInnerDiameter(project) && !project.ICLOSED; }
+
+// The value of a hollow pile: a solid pile shows 0 and so stores 0 when the dialog is left.
+double HollowOnly(const TProgramData& project, double value) { return HasInnerDiameter(project) ? value : 0.0; }
+
+}  // namespace
+
+TFieldRow StickupRow() {
+  TFieldRow row{PileText::kStickup, QStringLiteral("L2"), &TProgramData::PSL};
+  row.stored = [](const TProgramData&, double value) { return std::max(0.0, value); };
+  return row;
 }
 
 void CheckStickup(TDataEdit* field) {
   QObject::connect(field, &TDataEdit::EntryAccepted, field, [field] {
     if (FieldValue(field, 0) >= 0) return;
-    ShowMessage(field, MessageKind::Information, QString::fromLatin1(kNegativeStickup));
+    ShowMessage(field, MessageKind::Information, PileText::kNegativeStickup);
     ShowValue(field, 0, field->Units());
     field->setFocus();
   });
 }
 
 TfrmShaftpeneta::TfrmShaftpeneta(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
-  setWindowTitle(tr("Circular Pile Properties"));
+  setWindowTitle(PileText::kCircularTitle);
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
-  DataEdit8 = AddNumberField(grid, 0, tr("&Outer Diameter, OD"), QStringLiteral("L1"));
-  DataEdit9 = AddNumberField(grid, 1, tr("&Inner Diameter, ID"), QStringLiteral("L1"));
-  DataEdit10 = AddNumberField(grid, 2, tr("&Total Length, TL"), QStringLiteral("L2"));
-  DataEdit1 = AddNumberField(grid, 3, tr("&Pile Stickup Length, PSL"), QStringLiteral("L2"));
-  DataEdit13 = AddNumberField(grid, 4, tr("Zero-&Friction Length from Ground, ZFL"), QStringLiteral("L2"));
-  DataEdit12 = AddNumberField(grid, 5, tr("Inner &Diameter of Lower-End Section, EID"), QStringLiteral("L1"));
-  DataEdit11 = AddNumberField(grid, 6, tr("&Lower End Section Length, ESL"), QStringLiteral("L2"));
-  FEndNote = new QLabel(tr("(Note: leave values of end section as zero if none is present)"), this);
+  auto innerDiameter = [this] { return HasInnerDiameter(Host().Project()); };
+  auto endSection = [this] { return HasEndSection(Host().Project()); };
+  DataEdit8 = Fields().Add(grid, 0, {PileText::kOuterDiameter, QStringLiteral("L1"), &TProgramData::OD});
+  DataEdit9 = Fields().Add(
+      grid, 1, {PileText::kInnerDiameter, QStringLiteral("L1"), &TProgramData::ID, {}, {}, innerDiameter, HollowOnly});
+  DataEdit10 = Fields().Add(grid, 2, {PileText::kTotalLength, QStringLiteral("L2"), &TProgramData::TL});
+  DataEdit1 = Fields().Add(grid, 3, StickupRow());
+  DataEdit13 = Fields().Add(grid, 4, {PileText::kZeroFriction, QStringLiteral("L2"), &TProgramData::ZFL});
+  DataEdit12 = Fields().Add(
+      grid, 5, {PileText::kEndInnerDiameter, QStringLiteral("L1"), &TProgramData::EID, {}, {}, endSection, HollowOnly});
+  DataEdit11 = Fields().Add(
+      grid, 6, {PileText::kEndLength, QStringLiteral("L2"), &TProgramData::ESL, {}, {}, endSection, HollowOnly});
+  FEndNote = new QLabel(PileText::kEndSectionNote, this);
   grid->addWidget(FEndNote, 7, 0, 1, 2);
   CheckStickup(DataEdit1);
 
-  PlugBox = new QGroupBox(tr("Plugged / Unplugged Conditions "), this);
+  PlugBox = new QGroupBox(PileText::kPlugGroup, this);
   auto* plugLayout = new QVBoxLayout(PlugBox);
   Plug = new QButtonGroup(PlugBox);
-  const QStringList plugs{tr("Internal Pile Plug Calculated by Program"), tr("Plugged for open-ended pile"),
-                          tr("Unplugged for open-ended pile")};
+  const QStringList plugs{PileText::kPlugComputed, PileText::kPlugged, PileText::kUnplugged};
   for (int i = 0; i < plugs.size(); ++i) {
     auto* button = new QRadioButton(plugs[i], PlugBox);
     plugLayout->addWidget(button);
@@ -57,20 +79,9 @@ TfrmShaftpeneta::TfrmShaftpeneta(TProjectHost& host, QWidget* parent) : TDataDia
 }
 
 void TfrmShaftpeneta::ReadProject() {
-  TProgramData& project = Host().Project();
-  const bool innerDiameter = project.IPILE == 1 || (project.IPILE == 3 && project.ICIRCULAR);
-  const bool endSection = innerDiameter && !project.ICLOSED;
-  const int units = project.IUNIT;
-  ShowValue(DataEdit8, project.OD, units);
-  ShowValue(DataEdit9, innerDiameter ? project.ID : 0, units);
-  ShowValue(DataEdit10, project.TL, units);
-  ShowValue(DataEdit1, project.PSL, units);
-  ShowValue(DataEdit13, project.ZFL, units);
-  ShowValue(DataEdit12, innerDiameter ? project.EID : 0, units);
-  ShowValue(DataEdit11, innerDiameter ? project.ESL : 0, units);
-  DataEdit9->setEnabled(innerDiameter);
-  DataEdit12->setEnabled(endSection);
-  DataEdit11->setEnabled(endSection);
+  const TProgramData& project = Host().Project();
+  Fields().Read(project);
+  const bool endSection = HasEndSection(project);
   FEndNote->setEnabled(endSection);
   PlugBox->setVisible(endSection);
   Plug->button(std::clamp(project.IPLUG, 0, 2))->setChecked(true);
@@ -78,20 +89,12 @@ void TfrmShaftpeneta::ReadProject() {
 
 void TfrmShaftpeneta::WriteProject() {
   TProgramData& project = Host().Project();
-  const double before[] = {project.OD, project.ID, project.TL, project.PSL, project.ZFL, project.EID, project.ESL};
-  const int plugBefore = project.IPLUG;
-  project.OD = FieldValue(DataEdit8, project.OD);
-  project.ID = FieldValue(DataEdit9, project.ID);
-  project.TL = FieldValue(DataEdit10, project.TL);
-  project.PSL = std::max(0.0, FieldValue(DataEdit1, project.PSL));
-  project.ZFL = FieldValue(DataEdit13, project.ZFL);
-  project.EID = FieldValue(DataEdit12, project.EID);
-  project.ESL = FieldValue(DataEdit11, project.ESL);
-  project.IPLUG = Plug->checkedId();
-  const double after[] = {project.OD, project.ID, project.TL, project.PSL, project.ZFL, project.EID, project.ESL};
-  if (!std::equal(std::begin(before), std::end(before), std::begin(after)) || plugBefore != project.IPLUG) {
-    project.SetModified(true);
+  bool changed = Fields().Write(project);
+  if (Plug->checkedId() != project.IPLUG) {
+    project.IPLUG = Plug->checkedId();
+    changed = true;
   }
+  if (changed) project.SetModified(true);
 }
 
 }  // namespace velto::frontend

@@ -9,7 +9,10 @@ class QLabel;
 namespace velto::frontend {
 
 class TDataEdit;
+struct TFieldRow;
 
+// The stick-up length of both section dialogs; a negative entry is stored as 0.
+TFieldRow StickupRow();
 // Stick-up check shared by the two section dialogs: a negative stick-up length is refused with
 // a message, shown as 0 and the focus stays in the field.
 void CheckStickup(TDataEdit* field);

@@ -3,6 +3,7 @@
 #include "DialogFields.h"
 #include "MessageBox.h"
 #include "PileSection.h"
+#include "PileText.h"
 #include "ProgramData.h"
 
 #include <QButtonGroup>
@@ -15,8 +16,6 @@
 
 namespace velto::frontend {
 namespace {
-
-const char* const kModulusNotPositive = "Modulus of Elasticity should be greater than zero.\rPlease check";
 
 // Radio buttons in a group box, numbered in the button group from `firstId` on.
 QButtonGroup* AddChoices(QGroupBox* box, const QStringList& captions, int firstId) {
@@ -32,44 +31,53 @@ QButtonGroup* AddChoices(QGroupBox* box, const QStringList& captions, int firstI
 
 bool Tapered(int pileType) { return pileType == 2 || pileType == 4 || pileType == 5 || pileType == 7; }
 
+// The taper angle is used by the FHWA capacity method only, and only for a tapered pile.
+bool TaperUsed(const TProgramData& project, int pileType) { return project.METHOD[1] == 1 && Tapered(pileType); }
+
+int PileTypeOf(const TProgramData& project) { return std::clamp(project.IPILE, 1, 7); }
+int AreaSourceOf(const TProgramData& project) { return std::clamp(project.ISECT, 0, 2); }
+
 }  // namespace
 
 TfrmMaterial::TfrmMaterial(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
-  setWindowTitle(tr("Pile Material"));
+  setWindowTitle(PileText::kMaterialTitle);
   auto* layout = new QGridLayout(this);
 
-  auto* typeBox = new QGroupBox(tr("Select Pile Type"), this);
-  FPileType =
-      AddChoices(typeBox,
-                 {tr("&Steel pipe piles and non-tapered portion of monotube piles"), tr("&Timber piles"),
-                  tr("&Precast concrete piles"), tr("&Raymond step-taper piles"), tr("&Raymond &Uniform taper piles"),
-                  tr("&H-Piles/Steel Piles"), tr("Tapered portion of &Monotube piles")},
-                 1);
+  auto* typeBox = new QGroupBox(PileText::kPileTypeGroup, this);
+  FPileType = AddChoices(typeBox,
+                         {PileText::kSteelPipe, PileText::kTimber, PileText::kPrecastConcrete, PileText::kStepTaper,
+                          PileText::kUniformTaper, PileText::kHPile, PileText::kTaperedMonotube},
+                         1);
   layout->addWidget(typeBox, 0, 0, 3, 1);
 
-  FSteelBox = new QGroupBox(tr("Steel pipe piles"), this);
-  FSteelEnd = AddChoices(FSteelBox, {tr("Open-Ended Pile"), tr("Close-Ended Pile")}, 0);
-  FShapeBox = new QGroupBox(tr("Precast concrete piles"), this);
-  FConcreteShape = AddChoices(FShapeBox, {tr("Circular/Tubular"), tr("Square/Rectangular/Orthogonal")}, 0);
-  FConcreteEndBox = new QGroupBox(tr("Circular precast piles"), this);
-  FConcreteEnd = AddChoices(FConcreteEndBox, {tr("Open-Ended Pile"), tr("Close-Ended Pile")}, 0);
+  FSteelBox = new QGroupBox(PileText::kSteelPipeGroup, this);
+  FSteelEnd = AddChoices(FSteelBox, {PileText::kOpenEnded, PileText::kClosedEnded}, 0);
+  FShapeBox = new QGroupBox(PileText::kPrecastGroup, this);
+  FConcreteShape = AddChoices(FShapeBox, {PileText::kCircularShape, PileText::kSquareShape}, 0);
+  FConcreteEndBox = new QGroupBox(PileText::kCircularPrecastGroup, this);
+  FConcreteEnd = AddChoices(FConcreteEndBox, {PileText::kOpenEnded, PileText::kClosedEnded}, 0);
   layout->addWidget(FSteelBox, 0, 1);
   layout->addWidget(FShapeBox, 1, 1);
   layout->addWidget(FConcreteEndBox, 2, 1);
 
   auto* fields = new QGridLayout;
   layout->addLayout(fields, 3, 0, 1, 2);
-  deAngle = AddNumberField(fields, 0, tr("&Angle of taper for a tapered pile "), QStringLiteral("degrees"));
-  deAngle->SetUnits(3);
-  FTaperNote = new QLabel(tr("( Only used by the FHWA Method for Pile Capacity)"), this);
+  TFieldRow taper{PileText::kTaperAngle, QStringLiteral("degrees"), &TProgramData::TAPER, {}, FieldUnits::AsWritten};
+  taper.enabled = [this] { return TaperUsed(Host().Project(), FPileType->checkedId()); };
+  // An angle the pile does not use shows 0; without FHWA none is stored.
+  taper.shown = [](const TProgramData& project, double value) {
+    return TaperUsed(project, PileTypeOf(project)) ? value : 0.0;
+  };
+  taper.stored = [](const TProgramData& project, double value) { return project.METHOD[1] == 1 ? value : 0.0; };
+  deAngle = Fields().Add(fields, 0, taper);
+  FTaperNote = new QLabel(PileText::kTaperNote, this);
   fields->addWidget(FTaperNote, 0, 2);
-  deModulus = AddNumberField(fields, 1, tr("Modulus of &Elasticity, E"), QStringLiteral("F/L^2"));
+  deModulus = Fields().Add(fields, 1, {PileText::kModulus, QStringLiteral("F/L^2"), &TProgramData::EMOD});
 
-  auto* areaBox = new QGroupBox(tr("Data for Axial Stiffness"), this);
+  auto* areaBox = new QGroupBox(PileText::kStiffnessGroup, this);
   auto* areaLayout = new QGridLayout(areaBox);
   FAreaSource = new QButtonGroup(areaBox);
-  const QStringList sources{tr("Calculate from Pile Section"), tr("Constant Cross Section Area"),
-                            tr("Non-constant Cross Section Area")};
+  const QStringList sources{PileText::kAreaFromSection, PileText::kConstantArea, PileText::kAreaTable};
   for (int i = 0; i < sources.size(); ++i) {
     auto* button = new QRadioButton(sources[i], areaBox);
     FAreaSource->addButton(button, i);
@@ -84,21 +92,23 @@ TfrmMaterial::TfrmMaterial(TProjectHost& host, QWidget* parent) : TDataDialog(ho
   computed.setColor(QPalette::Base, computed.color(QPalette::Window));
   DeAutoSection->setPalette(computed);
   DeAutoSection->setFrame(false);
-  DeSection = new TDataEdit(areaBox);
-  DataButton = new QPushButton(tr("Data Button"), areaBox);
+  DeAutoSection->SetUnitsString(QStringLiteral("L^2"));
+  TFieldRow area{{}, QStringLiteral("L^2"), &TProgramData::AREA};
+  area.enabled = [this] { return FAreaSource->checkedId() == 1; };
+  // A constant area that is not the chosen source shows 0.
+  area.shown = [](const TProgramData& project, double value) { return AreaSourceOf(project) == 1 ? value : 0.0; };
+  DeSection = Fields().AddUnlabelled(areaBox, area);
+  DataButton = new QPushButton(PileText::kDataButton, areaBox);
   areaLayout->addWidget(DeAutoSection, 0, 1);
   areaLayout->addWidget(DeSection, 1, 1);
   for (int row = 0; row < 2; ++row) {
     auto* unit = new QLabel(areaBox);
-    TDataEdit* field = row == 0 ? DeAutoSection : DeSection;
-    field->SetUnitsString(QStringLiteral("L^2"));
-    field->SetEditLabel(unit);
+    (row == 0 ? DeAutoSection : DeSection)->SetEditLabel(unit);
     areaLayout->addWidget(unit, row, 2);
   }
   areaLayout->addWidget(DataButton, 2, 1);
-  areaLayout->addWidget(new QLabel(tr("(enter the area as a function of depth.)"), areaBox), 2, 2);
-  areaLayout->addWidget(
-      new QLabel(tr("(These entries are only used for computations of elastic deformation)"), areaBox), 3, 0, 1, 3);
+  areaLayout->addWidget(new QLabel(PileText::kAreaTableNote, areaBox), 2, 2);
+  areaLayout->addWidget(new QLabel(PileText::kStiffnessNote, areaBox), 3, 0, 1, 3);
   layout->addWidget(areaBox, 4, 0, 1, 2);
 
   auto* close = CloseButton(this);
@@ -117,32 +127,25 @@ TfrmMaterial::TfrmMaterial(TProjectHost& host, QWidget* parent) : TDataDialog(ho
 
 void TfrmMaterial::ReadProject() {
   const TProgramData& project = Host().Project();
-  ShowValue(deModulus, project.EMOD, project.IUNIT);
-  ShowValue(deAngle, project.TAPER, 3);
-  ShowValue(DeSection, project.AREA, project.IUNIT);
-  FPileType->button(std::clamp(project.IPILE, 1, 7))->setChecked(true);
+  FPileType->button(PileTypeOf(project))->setChecked(true);
   FSteelEnd->button(project.ICLOSED ? 1 : 0)->setChecked(true);
   FConcreteShape->button(project.ICIRCULAR ? 0 : 1)->setChecked(true);
   FConcreteEnd->button(project.ICLOSED ? 1 : 0)->setChecked(true);
-  FAreaSource->button(std::clamp(project.ISECT, 0, 2))->setChecked(true);
+  FAreaSource->button(AreaSourceOf(project))->setChecked(true);
+  Fields().Read(project);
   ApplyEnablingRules();
-  if (!deAngle->isEnabled()) ShowValue(deAngle, 0, 3);
-  if (!DeSection->isEnabled()) ShowValue(DeSection, 0, project.IUNIT);
 }
 
 void TfrmMaterial::ApplyEnablingRules() {
   const TProgramData& project = Host().Project();
   const int type = FPileType->checkedId();
-  const bool taper = project.METHOD[1] == 1 && Tapered(type);
-  deAngle->setEnabled(taper);
-  FTaperNote->setEnabled(taper);
+  Fields().ApplyEnablingRules();
+  FTaperNote->setEnabled(deAngle->isEnabled());
   FSteelBox->setEnabled(type == 1);
   FShapeBox->setEnabled(type == 3);
   const bool circular = FConcreteShape->checkedId() == 0;
   FConcreteEndBox->setEnabled(type == 3 && circular);
-  DeSection->setEnabled(FAreaSource->checkedId() == 1);
   DataButton->setEnabled(FAreaSource->checkedId() == 2);
-  DeAutoSection->SetUnits(project.IUNIT);
   ShowValue(DeAutoSection, ComputedSectionArea(project, type, type != 3 || circular), project.IUNIT);
 }
 
@@ -156,20 +159,14 @@ void TfrmMaterial::WriteProject() {
     circular = FConcreteShape->checkedId() == 0;
     closed = FConcreteEnd->checkedId() == 1;
   }
-  const double taper = project.METHOD[1] == 1 ? FieldValue(deAngle, project.TAPER) : 0.0;
-  const double modulus = FieldValue(deModulus, project.EMOD);
   const int source = FAreaSource->checkedId();
-  const double area = FieldValue(DeSection, project.AREA);
-  const bool changed = type != project.IPILE || circular != project.ICIRCULAR || closed != project.ICLOSED ||
-                       taper != project.TAPER || modulus != project.EMOD || source != project.ISECT ||
-                       area != project.AREA;
+  bool changed =
+      type != project.IPILE || circular != project.ICIRCULAR || closed != project.ICLOSED || source != project.ISECT;
   project.IPILE = type;
   project.ICIRCULAR = circular;
   project.ICLOSED = closed;
-  project.TAPER = taper;
-  project.EMOD = modulus;
   project.ISECT = source;
-  project.AREA = area;
+  changed = Fields().Write(project) || changed;
   if (changed) project.SetModified(true);
   Host().UpdateSectionCommands();
 }
@@ -177,7 +174,7 @@ void TfrmMaterial::WriteProject() {
 void TfrmMaterial::CloseClick() {
   if (!CanLeave()) return;
   if (FieldValue(deModulus, 0) <= 0) {
-    ShowMessage(this, MessageKind::Warning, QString::fromLatin1(kModulusNotPositive));
+    ShowMessage(this, MessageKind::Warning, PileText::kModulusNotPositive);
     deModulus->setFocus();
     return;
   }

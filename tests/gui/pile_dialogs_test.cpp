@@ -1,6 +1,7 @@
 // The pile material and pile section dialogs: what they show, enable and store.
 #include "DataEdit.h"
 #include "MessageRecorder.h"
+#include "PileText.h"
 #include "TestHost.h"
 #include "cpilepro.h"
 #include "nPilePro.h"
@@ -177,7 +178,7 @@ class PileDialogsTest : public QObject {
     }
     QVERIFY(close);
     close->click();
-    QCOMPARE(messages.Last(), QStringLiteral("Modulus of Elasticity should be greater than zero.\rPlease check"));
+    QCOMPARE(messages.Last(), PileText::kModulusNotPositive);
     QVERIFY(dialog.isVisible());
     dialog.deModulus->setText("29000000");
     close->click();
@@ -225,6 +226,8 @@ class PileDialogsTest : public QObject {
     QCOMPARE(p.ESL, innerDiameter ? 5.0 : 0.0);
     QCOMPARE(p.EID, innerDiameter ? 22.0 : 0.0);
     QCOMPARE(p.IPLUG, 1);
+    // Only the values the dialog set to 0 are changes.
+    QCOMPARE(p.IsModified(), !innerDiameter);
   }
 
   void negativeStickupIsSetToZero() {
@@ -240,7 +243,7 @@ class PileDialogsTest : public QObject {
       field->setFocus();
       field->setText("-5");
       QTest::keyClick(field, Qt::Key_Return);
-      QCOMPARE(messages.Last(), QStringLiteral("Pile Stickup Length should be a positive number\rIt will be set as 0"));
+      QCOMPARE(messages.Last(), PileText::kNegativeStickup);
       QCOMPARE(field->text(), QStringLiteral("0"));
       dialog->WriteProject();
       QCOMPARE(host.project->PSL, 0.0);
