@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "ProgramData.h"
 #include "SoilLayerEdits.h"
+#include "SoilText.h"
 #include "soils.h"
 
 #include <QCheckBox>
@@ -62,9 +63,9 @@ const char* const kRowProperty = "layerRow";
 }  // namespace
 
 TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
-  setWindowTitle(tr("Soill Layers"));
+  setWindowTitle(SoilText::kLayersTitle);
   auto* outer = new QVBoxLayout(this);
-  auto* group = new QGroupBox(tr("Layers Definition"), this);
+  auto* group = new QGroupBox(SoilText::kLayersGroup, this);
   auto* groupLayout = new QVBoxLayout(group);
   LayerGrid = new QTableWidget(0, static_cast<int>(kHeadings.size()), group);
   LayerGrid->verticalHeader()->hide();
@@ -80,10 +81,10 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
   LayerGrid->viewport()->installEventFilter(this);
   groupLayout->addWidget(LayerGrid);
 
-  ButtonAdd = new QPushButton(tr("Add Layer"), group);
-  ButtonIns = new QPushButton(tr("Insert Layer"), group);
-  ButtonDel = new QPushButton(tr("Delete Layer"), group);
-  ConfirmDeletion = new QCheckBox(tr("Confirm Deletion"), group);
+  ButtonAdd = new QPushButton(SoilText::kAddLayer, group);
+  ButtonIns = new QPushButton(SoilText::kInsertLayer, group);
+  ButtonDel = new QPushButton(SoilText::kDeleteLayer, group);
+  ConfirmDeletion = new QCheckBox(SoilText::kConfirmDeletion, group);
   ConfirmDeletion->setChecked(true);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ButtonAdd);
@@ -95,17 +96,10 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
   groupLayout->addLayout(buttons);
   outer->addWidget(group, 1);
 
-  auto* notes = new QLabel(
-      tr("Notes:\n"
-         "* Bottom of last layer must be deeper than the pile tip plus two pile diameters.\n"
-         "** If entries are left as zero, the program assumes no limits in Side/End Transfers.\n"
-         "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored.\n"
-         "*** Reduction factors can be specified for LRFD requirement or for other design considerations such as "
-         "driving strength loss."),
-      this);
+  auto* notes = new QLabel(SoilText::kLayersNotes, this);
   notes->setWordWrap(true);
   outer->addWidget(notes);
-  Button1 = new QPushButton(tr("Close"), this);
+  Button1 = new QPushButton(SoilText::kClose, this);
   outer->addWidget(Button1, 0, Qt::AlignRight);
 
   connect(ButtonAdd, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonAddClick);
@@ -167,8 +161,8 @@ void TDlgSoilLayers::BuildRows() {
 }
 
 void TDlgSoilLayers::CreateRowControls(int row) {
-  LayerGrid->setItem(row, ColLayer, new QTableWidgetItem(tr("Layer %1").arg(row + 1)));
-  auto* edit = new QPushButton(tr("Edit Layer ") + QString::number(row + 1));
+  LayerGrid->setItem(row, ColLayer, new QTableWidgetItem(SoilText::kLayerRow.arg(row + 1)));
+  auto* edit = new QPushButton(SoilText::kEditLayer + QString::number(row + 1));
   LayerGrid->setCellWidget(row, ColLayer, edit);
   connect(edit, &QPushButton::clicked, this, [this, row] { EditLayerClick(row); });
   WatchRow(edit, row);
@@ -194,9 +188,9 @@ void TDlgSoilLayers::ShowRow(int row) {
   const int items = FSiltAllowed || type == Silt ? 3 : 2;
   if (soilType->count() != items) {
     soilType->clear();
-    soilType->addItem(tr("Sand"), int(Sand));
-    soilType->addItem(tr("Clay"), int(Clay));
-    if (items == 3) soilType->addItem(tr("Silt"), int(Silt));
+    soilType->addItem(SoilText::kSand, int(Sand));
+    soilType->addItem(SoilText::kClay, int(Clay));
+    if (items == 3) soilType->addItem(SoilText::kSilt, int(Silt));
   }
   soilType->setCurrentIndex(std::max(0, soilType->findData(type)));
   for (int column = ColBottom; column <= ColTipFactor; ++column) {
@@ -284,7 +278,7 @@ void TDlgSoilLayers::ButtonInsClick() {
 void TDlgSoilLayers::ButtonDelClick() {
   if (LayerCount() < 1) return;
   if (ConfirmDeletion->isChecked() &&
-      AskQuestion(this, QString::fromLatin1(SoilLayersMessages::ConfirmDeletion) + QString::number(FCurrentRow + 1),
+      AskQuestion(this, SoilText::kConfirmDeletionQuestion + QString::number(FCurrentRow + 1),
                   QuestionButtons::YesNo) != MessageAnswer::Yes) {
     return;
   }
@@ -313,7 +307,7 @@ void TDlgSoilLayers::Button1Click() {
   for (int row = 0; row < LayerCount(); ++row) {
     const double factor = FieldValue(Field(row, ColTipFactor), 0.0);
     if (factor > 0) continue;
-    ShowMessage(this, MessageKind::Warning, QString::fromLatin1(SoilLayersMessages::TipFactorNotPositive).arg(row + 1));
+    ShowMessage(this, MessageKind::Warning, SoilText::kTipFactorNotPositive.arg(row + 1));
     return;
   }
   close();

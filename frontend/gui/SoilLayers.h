@@ -13,13 +13,6 @@ namespace velto::frontend {
 
 class TDataEdit;
 
-// Texts of the soil-layers dialog.
-namespace SoilLayersMessages {
-inline constexpr const char* ConfirmDeletion = "Do you want to delete soil layer in row ";
-inline constexpr const char* TipFactorNotPositive =
-    "Reduction/Resistance Factor on End Bearing for layer %1 should be greater than zero.\rPlease check";
-}  // namespace SoilLayersMessages
-
 // "Soill Layers": the soil profile as one row per layer (soil type, depth at bottom, limits on side
 // friction and end bearing, the two reduction/resistance factors), with buttons that add, insert
 // and delete layers and, per layer, open the dialog of the layer's soil properties.

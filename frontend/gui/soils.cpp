@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "ProgramData.h"
 #include "ProjectHost.h"
+#include "SoilText.h"
 #include "UnitTokens.h"
 
 #include <QButtonGroup>
@@ -21,17 +22,19 @@
 namespace velto::frontend {
 namespace {
 
-constexpr const char* kUnitWeightToken = "F/L2^3";
-constexpr const char* kStressToken = "F/L2^2";
+const QString kUnitWeightToken = QStringLiteral("F/L2^3");
+const QString kStressToken = QStringLiteral("F/L2^2");
 constexpr int kAdhesionItems = 4;
 
 // Builds the rows of one page: the heading of the two value columns, then lines, texts and
 // choices under each other.
 class PageBuilder {
  public:
-  PageBuilder(QWidget* page, int units) : FPage(page), FGrid(new QGridLayout(page)), FUnits(units) {
-    auto* top = new QLabel(QObject::tr("Values at\nTop of Layer"), page);
-    auto* bottom = new QLabel(QObject::tr("Values at\nBottom of Layer"), page);
+  // The fields of the page are bound to the property table of soil layer `layer` (0-based).
+  PageBuilder(QWidget* page, int units, TDialogFields& fields, int layer)
+      : FPage(page), FGrid(new QGridLayout(page)), FUnits(units), FFields(fields), FLayer(layer) {
+    auto* top = new QLabel(SoilText::kValuesAtTop, page);
+    auto* bottom = new QLabel(SoilText::kValuesAtBottom, page);
     top->setAlignment(Qt::AlignCenter);
     bottom->setAlignment(Qt::AlignCenter);
     FGrid->addWidget(top, FRow, 1);
@@ -42,12 +45,11 @@ class PageBuilder {
 
   // A labelled line of two fields for `column` of the property table; the label shows the unit
   // of `unitToken` in the project's unit system.
-  TSoilLine Line(const QString& caption, int column, const char* unitToken = nullptr, bool integer = false) {
+  TSoilLine Line(const QString& caption, int column, const QString& unitToken = {}) {
     QString text = caption;
-    if (unitToken != nullptr)
-      text += QStringLiteral(" (%1)").arg(TableUnitText(QString::fromLatin1(unitToken), FUnits));
+    if (!unitToken.isEmpty()) text += QStringLiteral(" (%1)").arg(TableUnitText(unitToken, FUnits));
     auto* label = new QLabel(text, FPage);
-    TSoilLine line = Fields(label, column, integer);
+    TSoilLine line = Fields(label, column, false);
     label->setBuddy(line.Top);
     return line;
   }
@@ -58,17 +60,13 @@ class PageBuilder {
     line.Label = qobject_cast<QLabel*>(caption);
     line.Column = column;
     line.Integer = integer;
-    line.Top = new TDataEdit(FPage);
-    line.Bottom = new TDataEdit(FPage);
+    // Blow counts: whole numbers 0 .. 100, as the layer table holds them.
+    const TFieldLimits limits = integer ? TFieldLimits{0, 100, true} : TFieldLimits{};
+    line.Top = FFields.AddUnlabelled(FPage, {{}, {}, TProjectValue::LayerCell(FLayer, column, 0, integer), limits});
+    line.Bottom = FFields.AddUnlabelled(FPage, {{}, {}, TProjectValue::LayerCell(FLayer, column, 1, integer), limits});
     for (TDataEdit* field : {line.Top, line.Bottom}) {
       field->setMinimumWidth(110);
       field->SetUnits(FUnits);
-      if (integer) {
-        // Blow counts: whole numbers 0 .. 100, as the layer table holds them.
-        field->SetIntegerOnly(true);
-        field->SetMinVal(0);
-        field->SetMaxVal(100);
-      }
     }
     FGrid->addWidget(caption, FRow, 0);
     FGrid->addWidget(line.Top, FRow, 1);
@@ -88,21 +86,21 @@ class PageBuilder {
   // Friction angle or blow counts: the choice, the two lines and the note.
   void AngleOrBlowCounts(QRadioButton*& angleChoice, QRadioButton*& blowChoice, TSoilLine& angle, TSoilLine& blows,
                          int angleColumn, int blowColumn) {
-    Text(QObject::tr("2. Friction Angle (Degrees)"));
-    angleChoice = new QRadioButton(QObject::tr("Enter Friction Angle (Preferred)"), FPage);
-    blowChoice = new QRadioButton(QObject::tr("Enter Blow Counts from SPT"), FPage);
+    Text(SoilText::kFrictionAngleHeading);
+    angleChoice = new QRadioButton(SoilText::kAngleChoice, FPage);
+    blowChoice = new QRadioButton(SoilText::kBlowCountChoice, FPage);
     auto* group = new QButtonGroup(FPage);
     group->addButton(angleChoice);
     group->addButton(blowChoice);
     angle = Fields(angleChoice, angleColumn, false);
     blows = Fields(blowChoice, blowColumn, true);
-    Text(QObject::tr("(See Manuals for conversion reference)"));
+    Text(SoilText::kConversionNote);
   }
 
   void Close(QWidget* dialog) {
     FGrid->setRowStretch(FRow, 1);
     ++FRow;
-    auto* close = new QPushButton(QObject::tr("Close"), FPage);
+    auto* close = new QPushButton(SoilText::kClose, FPage);
     QObject::connect(close, &QPushButton::clicked, dialog, &QWidget::close);
     FGrid->addWidget(close, FRow++, 2, Qt::AlignRight);
   }
@@ -111,10 +109,10 @@ class PageBuilder {
   QWidget* FPage;
   QGridLayout* FGrid;
   int FUnits;
+  TDialogFields& FFields;
+  int FLayer;
   int FRow = 0;
 };
-
-void SetText(QLabel* label, const char* text) { label->setText(QString::fromUtf8(text)); }
 
 // A cell of the property table as a number: blow counts and the adhesion method are whole numbers.
 double CellValue(const TGridTable& table, const TSoilLine& line, int row) {
@@ -138,13 +136,13 @@ void TSoilLine::SetVisible(bool visible) const {
 
 TDlgSoils::TDlgSoils(TProjectHost& host, int layer, int soilType, QWidget* parent)
     : QDialog(parent), FHost(host), FLayer(layer), FSoilType(std::clamp(soilType, 1, 3)) {
-  setWindowTitle(tr("Data for Layer ") + QString::number(layer));
+  setWindowTitle(SoilText::kPropertiesTitle + QString::number(layer));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   PageControl = new QTabWidget(this);
-  PageControl->addTab(BuildSandPage(), tr("Sand"));
-  PageControl->addTab(BuildClayPage(), tr("Clay"));
-  PageControl->addTab(BuildSiltPage(), tr("Silt"));
+  PageControl->addTab(BuildSandPage(), SoilText::kSand);
+  PageControl->addTab(BuildClayPage(), SoilText::kClay);
+  PageControl->addTab(BuildSiltPage(), SoilText::kSilt);
   for (int page = 0; page < PageControl->count(); ++page) {
     const bool shown = page == FSoilType - 1;
     PageControl->setTabVisible(page, shown);
@@ -158,22 +156,22 @@ TDlgSoils::TDlgSoils(TProjectHost& host, int layer, int soilType, QWidget* paren
 
 QWidget* TDlgSoils::BuildSandPage() {
   auto* page = new QWidget;
-  PageBuilder build(page, FHost.Project().IUNIT);
-  SandUnitWeight = build.Line(tr("1. Effective Unit Weight"), SandColumn::UnitWeight, kUnitWeightToken);
+  PageBuilder build(page, FHost.Project().IUNIT, FPageFields[Sand - 1], FLayer - 1);
+  SandUnitWeight = build.Line(SoilText::kUnitWeight, SandColumn::UnitWeight, kUnitWeightToken);
   build.AngleOrBlowCounts(SandAngleChoice, SandBlowChoice, SandAngle, SandBlowCount, SandColumn::FrictionAngle,
                           SandColumn::BlowCount);
   SandBlock3Heading = build.Text({});
   SandBlock3Note = build.Text({});
-  SandKo = build.Line(tr("3a. Coefficient of Lateral Earth Pressure, Ko"), SandColumn::Ko);
+  SandKo = build.Line(SoilText::kSandKo, SandColumn::Ko);
   SandKoHint = build.Text({});
-  SandNq = build.Line(tr("3b. Bearing Capacity Factor, Nq"), SandColumn::Nq);
-  SandNqHint = build.Text(tr("(API has a range of values for Nq from 8 to\n50 according to density of sand)"));
-  SandBlock4Heading = build.Text(tr("4. Data for User-Specified Load Transfers"));
-  SandBlock4Note = build.Text(tr("(Not used in other methods)"));
-  SandUserSkin = build.Line(tr("4a. Unit Skin Friction"), SandColumn::UserSkinFriction, kStressToken);
-  SandUserTip = build.Line(tr("4b. Unit End Bearing"), SandColumn::UserEndBearing, kStressToken);
-  SandQc = build.Line(tr("5. Qc from Cone Penetration Data"), SandColumn::Qc, kStressToken);
-  SandQcNote = build.Text(tr("(Only used in Offshore Computation Methods)"));
+  SandNq = build.Line(SoilText::kSandNq, SandColumn::Nq);
+  SandNqHint = build.Text(SoilText::kNqHint);
+  SandBlock4Heading = build.Text(SoilText::kUserHeading);
+  SandBlock4Note = build.Text(SoilText::kNotUsedElsewhere);
+  SandUserSkin = build.Line(SoilText::kUserSkinFriction, SandColumn::UserSkinFriction, kStressToken);
+  SandUserTip = build.Line(SoilText::kUserEndBearing, SandColumn::UserEndBearing, kStressToken);
+  SandQc = build.Line(SoilText::kQc, SandColumn::Qc, kStressToken);
+  SandQcNote = build.Text(SoilText::kQcNote);
   build.Close(this);
   connect(SandAngleChoice, &QRadioButton::toggled, this, &TDlgSoils::ApplyChoice);
   return page;
@@ -181,26 +179,23 @@ QWidget* TDlgSoils::BuildSandPage() {
 
 QWidget* TDlgSoils::BuildClayPage() {
   auto* page = new QWidget;
-  PageBuilder build(page, FHost.Project().IUNIT);
-  ClayUnitWeight = build.Line(tr("1. Effective Unit Weight"), ClayColumn::UnitWeight, kUnitWeightToken);
-  ClayUndrained = build.Line(tr("2. Undrained Shear Strength"), ClayColumn::Undrained, kStressToken);
-  ClayRemolded = build.Line(tr("3. Remolded Shear Strength"), ClayColumn::Remolded, kStressToken);
-  ClayRemoldedNote =
-      build.Text(tr("- Used for open-ended pipe piles only: skin friction along the inner\n"
-                    "  surface of the pipe as the soil plug enters it.\n"
-                    "- Also used in Offshore Computation Methods."));
-  ClayUserSkin = build.Line(tr("4a. Unit Skin Friction"), ClayColumn::UserSkinFriction, kStressToken);
-  ClayUserTip = build.Line(tr("4b. Unit End Bearing"), ClayColumn::UserEndBearing, kStressToken);
-  ClayQc = build.Line(tr("5. Qc from Cone Penetration Data"), ClayColumn::Qc, kStressToken);
-  ClayQcNote = build.Text(tr("(Only used in Offshore Computation Methods)"));
-  ClayIcpHeading = build.Text(tr("6. Data for ICP/MTD Computation Method"));
-  ClayPlasticity = build.Line(tr("6a. Plasticity Index, PI(%)"), ClayColumn::PlasticityIndex);
-  ClayYsr = build.Line(tr("6b. Yield STress Ratio, YSR"), ClayColumn::YieldStressRatio);
-  ClayAdhesionHeading = build.Text(tr("7. Estimation of Adhesion Factor \n(Only for FHWA Method)"));
+  PageBuilder build(page, FHost.Project().IUNIT, FPageFields[Clay - 1], FLayer - 1);
+  ClayUnitWeight = build.Line(SoilText::kUnitWeight, ClayColumn::UnitWeight, kUnitWeightToken);
+  ClayUndrained = build.Line(SoilText::kUndrained, ClayColumn::Undrained, kStressToken);
+  ClayRemolded = build.Line(SoilText::kRemolded, ClayColumn::Remolded, kStressToken);
+  ClayRemoldedNote = build.Text(SoilText::kRemoldedNote);
+  ClayUserSkin = build.Line(SoilText::kUserSkinFriction, ClayColumn::UserSkinFriction, kStressToken);
+  ClayUserTip = build.Line(SoilText::kUserEndBearing, ClayColumn::UserEndBearing, kStressToken);
+  ClayQc = build.Line(SoilText::kQc, ClayColumn::Qc, kStressToken);
+  ClayQcNote = build.Text(SoilText::kQcNote);
+  ClayIcpHeading = build.Text(SoilText::kIcpHeading);
+  ClayPlasticity = build.Line(SoilText::kPlasticity, ClayColumn::PlasticityIndex);
+  ClayYsr = build.Line(SoilText::kYieldStressRatio, ClayColumn::YieldStressRatio);
+  ClayAdhesionHeading = build.Text(SoilText::kAdhesionHeading);
   Adhesion = new QComboBox(page);
-  Adhesion->addItems({tr("0 - Estimated by the program"), tr("1 - Using Tomlinson Graph A"),
-                      tr("2 - Using Tomlinson Graph B"), tr("3 - Using Tomlinson Graph C")});
-  ShowGraph = new QPushButton(tr("Show Graph"), page);
+  Adhesion->addItems(
+      {SoilText::kAdhesionEstimated, SoilText::kAdhesionGraphA, SoilText::kAdhesionGraphB, SoilText::kAdhesionGraphC});
+  ShowGraph = new QPushButton(SoilText::kShowGraph, page);
   auto* adhesionRow = new QWidget(page);
   auto* adhesionLayout = new QHBoxLayout(adhesionRow);
   adhesionLayout->setContentsMargins(0, 0, 0, 0);
@@ -215,14 +210,13 @@ QWidget* TDlgSoils::BuildClayPage() {
 
 QWidget* TDlgSoils::BuildSiltPage() {
   auto* page = new QWidget;
-  PageBuilder build(page, FHost.Project().IUNIT);
-  SiltUnitWeight = build.Line(tr("1. Effective Unit Weight"), SiltColumn::UnitWeight, kUnitWeightToken);
+  PageBuilder build(page, FHost.Project().IUNIT, FPageFields[Silt - 1], FLayer - 1);
+  SiltUnitWeight = build.Line(SoilText::kUnitWeight, SiltColumn::UnitWeight, kUnitWeightToken);
   build.AngleOrBlowCounts(SiltAngleChoice, SiltBlowChoice, SiltAngle, SiltBlowCount, SiltColumn::FrictionAngle,
                           SiltColumn::BlowCount);
-  SiltKo = build.Line(tr("3. Coefficient of Lateral Earth Pressure, Ko"), SiltColumn::Ko);
-  build.Text(
-      tr("Used only for USACE Method\n(USACE recommends Ko=1.25 for compression\nand Ko=0.5 to 0.7 for tension)"));
-  SiltUndrained = build.Line(tr("4. Undrained Shear Strength"), SiltColumn::Undrained, kStressToken);
+  SiltKo = build.Line(SoilText::kSiltKo, SiltColumn::Ko);
+  build.Text(SoilText::kSiltKoNote);
+  SiltUndrained = build.Line(SoilText::kSiltUndrained, SiltColumn::Undrained, kStressToken);
   build.Close(this);
   connect(SiltAngleChoice, &QRadioButton::toggled, this, &TDlgSoils::ApplyChoice);
   return page;
@@ -230,24 +224,10 @@ QWidget* TDlgSoils::BuildSiltPage() {
 
 TGridTable& TDlgSoils::LayerTable() const { return FHost.Project().Tables().LayerData(FLayer - 1); }
 
-std::vector<const TSoilLine*> TDlgSoils::PageLines() const {
-  switch (FSoilType) {
-    case Sand:
-      return {&SandUnitWeight, &SandAngle, &SandBlowCount, &SandKo, &SandNq, &SandUserSkin, &SandUserTip, &SandQc};
-    case Clay:
-      return {&ClayUnitWeight, &ClayUndrained, &ClayRemolded,   &ClayUserSkin,
-              &ClayUserTip,    &ClayQc,        &ClayPlasticity, &ClayYsr};
-    default: return {&SiltUnitWeight, &SiltAngle, &SiltBlowCount, &SiltKo, &SiltUndrained};
-  }
-}
-
 void TDlgSoils::ReadProject() {
   const TProgramData& project = FHost.Project();
   const TGridTable& table = LayerTable();
-  for (const TSoilLine* line : PageLines()) {
-    ShowValue(line->Top, CellValue(table, *line, 0), project.IUNIT);
-    ShowValue(line->Bottom, CellValue(table, *line, 1), project.IUNIT);
-  }
+  FPageFields[FSoilType - 1].Read(project);
   const auto& method = project.METHOD;
   const bool offshore = project.IOFFSH == 1;
   const bool anyOffshoreMethod = method[6] + method[7] + method[8] + method[9] > 0;
@@ -261,22 +241,21 @@ void TDlgSoils::ReadProject() {
     ApplyChoice();
   }
   if (FSoilType == Sand) {
-    const char* apiKoHint = "(API recommends Ko=1 for full displacement\npiles and Ko=0.8 for open ended pipe piles)";
     const bool api = method[4] == 1;
     const bool usace = !api && method[2] == 1;
     const bool lambda = !api && !usace && method[3] == 1;
     if (usace) {
-      SetText(SandBlock3Heading, "3. Data for USACE Computation Method");
-      SetText(SandBlock3Note, "(Ko also used for Lambda Method)");
-      SetText(SandKoHint, "(USACE recommends Ko=1.25 for compression\nand Ko=0.5 to 0.7 for tension)");
+      SandBlock3Heading->setText(SoilText::kUsaceHeading);
+      SandBlock3Note->setText(SoilText::kKoAlsoLambda);
+      SandKoHint->setText(SoilText::kUsaceKoHint);
     } else if (lambda) {
-      SetText(SandBlock3Heading, "3. Data for Revised Lambda Computation Method");
-      SetText(SandBlock3Note, "(Not used in other methods)");
-      SetText(SandKoHint, apiKoHint);
+      SandBlock3Heading->setText(SoilText::kLambdaHeading);
+      SandBlock3Note->setText(SoilText::kNotUsedElsewhere);
+      SandKoHint->setText(SoilText::kApiKoHint);
     } else {
-      SetText(SandBlock3Heading, "3. Data for API Computation Method");
-      SetText(SandBlock3Note, "(Ko also used for Lambda Method)");
-      SetText(SandKoHint, apiKoHint);
+      SandBlock3Heading->setText(SoilText::kApiHeading);
+      SandBlock3Note->setText(SoilText::kKoAlsoLambda);
+      SandKoHint->setText(SoilText::kApiKoHint);
     }
     const bool block3 = api || usace || lambda;
     for (QLabel* label : {SandBlock3Heading, SandBlock3Note, SandKoHint}) label->setEnabled(block3);
@@ -320,9 +299,10 @@ void TDlgSoils::ApplyChoice() {
 }
 
 void TDlgSoils::AdhesionChanged() {
-  static const char* const captions[kAdhesionItems] = {"Show Graph", "Show Graph A", "Show Graph B", "Show Graph C"};
+  static const QString* const captions[kAdhesionItems] = {&SoilText::kShowGraph, &SoilText::kShowGraphA,
+                                                          &SoilText::kShowGraphB, &SoilText::kShowGraphC};
   const int item = std::max(0, Adhesion->currentIndex());
-  ShowGraph->setText(tr(captions[item]));
+  ShowGraph->setText(*captions[item]);
   ShowGraph->setEnabled(item > 0);
 }
 
@@ -333,28 +313,14 @@ void TDlgSoils::ShowGraphClick() {
 
 void TDlgSoils::WriteProject() {
   TProgramData& project = FHost.Project();
-  TGridTable& table = LayerTable();
-  bool changed = false;
-  auto store = [&](int column, int row, double value, bool integer) {
-    const TData cell = table.Cells(column, row);
-    if (integer) {
-      const int whole = static_cast<int>(std::lround(value));
-      if (whole == cell.AsInteger()) return;
-      cell.SetInteger(whole);
-    } else {
-      if (value == cell.AsFloat()) return;
-      cell.SetFloat(value);
-    }
-    changed = true;
+  const TGridTable& table = LayerTable();
+  bool changed = FPageFields[FSoilType - 1].Write(project);
+  // A value of the layer's table that the page sets without a field of its own.
+  auto store = [&](int column, double value, bool whole) {
+    for (int row = 0; row < 2; ++row)
+      changed = TProjectValue::LayerCell(FLayer - 1, column, row, whole).Set(project, value) || changed;
   };
-  for (const TSoilLine* line : PageLines()) {
-    store(line->Column, 0, FieldValue(line->Top, CellValue(table, *line, 0)), line->Integer);
-    store(line->Column, 1, FieldValue(line->Bottom, CellValue(table, *line, 1)), line->Integer);
-  }
-  if (FSoilType == Clay) {
-    store(ClayColumn::Adhesion, 0, Adhesion->currentIndex(), true);
-    store(ClayColumn::Adhesion, 1, Adhesion->currentIndex(), true);
-  }
+  if (FSoilType == Clay) store(ClayColumn::Adhesion, Adhesion->currentIndex(), true);
   if (FSoilType == Sand || FSoilType == Silt) {
     // The choice says which of the two the layer gives; the other is set to 0, after the user
     // agreed when it holds values.
@@ -364,14 +330,11 @@ void TDlgSoils::WriteProject() {
     const bool angleChosen = angleChoice->isChecked();
     const TSoilLine& cleared = angleChosen ? (sand ? SandBlowCount : SiltBlowCount) : (sand ? SandAngle : SiltAngle);
     const bool holdsValues = CellValue(table, cleared, 0) != 0 || CellValue(table, cleared, 1) != 0;
-    const QString what = angleChosen ? tr("blow counts") : tr("friction angles");
-    const QString question = QString::fromUtf8(SoilsMessages::KeepOnlyQuestion)
-                                 .arg(FLayer)
-                                 .arg((angleChosen ? angleChoice : blowChoice)->text(), what);
-    if (!holdsValues || AskQuestion(this, question, QuestionButtons::YesNo) == MessageAnswer::Yes) {
-      store(cleared.Column, 0, 0, cleared.Integer);
-      store(cleared.Column, 1, 0, cleared.Integer);
-    }
+    const QString what = angleChosen ? SoilText::kBlowCounts : SoilText::kFrictionAngles;
+    const QString question =
+        SoilText::kKeepOnlyQuestion.arg(FLayer).arg((angleChosen ? angleChoice : blowChoice)->text(), what);
+    if (!holdsValues || AskQuestion(this, question, QuestionButtons::YesNo) == MessageAnswer::Yes)
+      store(cleared.Column, 0, cleared.Integer);
   }
   if (changed) project.SetModified(true);
 }

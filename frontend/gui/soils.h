@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DialogFields.h"
+
 #include <QDialog>
 #include <array>
 #include <vector>
@@ -16,12 +18,6 @@ namespace velto::frontend {
 class TDataEdit;
 class TGridTable;
 class TProjectHost;
-
-// Texts of the soil properties dialog.
-namespace SoilsMessages {
-inline constexpr const char* KeepOnlyQuestion =
-    "Layer %1 holds %3 that the choice \"%2\" sets to 0.\r\rSet the %3 to 0?";
-}
 
 // One line of the dialog: a label and the fields of the values at the top and at the bottom of the
 // layer, for one column of the layer's property table.
@@ -87,7 +83,6 @@ class TDlgSoils : public QDialog {
   QWidget* BuildSandPage();
   QWidget* BuildClayPage();
   QWidget* BuildSiltPage();
-  std::vector<const TSoilLine*> PageLines() const;
   void ApplyChoice();
   void AdhesionChanged();
   void ShowGraphClick();
@@ -98,6 +93,8 @@ class TDlgSoils : public QDialog {
   TProjectHost& FHost;
   int FLayer;
   int FSoilType;
+  // The fields of the sand, clay and silt pages; only those of the page shown are read and written.
+  std::array<TDialogFields, 3> FPageFields;
 };
 
 }  // namespace velto::frontend

@@ -2,6 +2,7 @@
 #include "DataEdit.h"
 #include "MessageRecorder.h"
 #include "SoilLayers.h"
+#include "SoilText.h"
 #include "TestHost.h"
 #include "soils.h"
 
@@ -69,7 +70,7 @@ class SoilDialogsTest : public QObject {
     host.project->METHOD = methods;
     TDlgSoilLayers dialog(host);
     dialog.ReadProject();
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Soill Layers"));
+    QCOMPARE(dialog.windowTitle(), SoilText::kLayersTitle);
     QCOMPARE(dialog.LayerCount(), 1);
     QCOMPARE(dialog.SoilType(0)->count(), items);
     QCOMPARE(dialog.SoilType(0)->itemText(0), QStringLiteral("Sand"));
@@ -215,7 +216,7 @@ class SoilDialogsTest : public QObject {
     messages.answers = {MessageAnswer::No};
     dialog.SetCurrentRow(0);
     dialog.ButtonDel->click();
-    QCOMPARE(messages.Last(), QStringLiteral("Do you want to delete soil layer in row 1"));
+    QCOMPARE(messages.Last(), SoilText::kConfirmDeletionQuestion + "1");
     QCOMPARE(dialog.LayerCount(), 3);
     dialog.ButtonDel->click();
     QCOMPARE(dialog.LayerCount(), 2);
@@ -297,12 +298,8 @@ class SoilDialogsTest : public QObject {
   void closeChecksTheEndBearingFactors_data() {
     QTest::addColumn<QString>("secondFactor");
     QTest::addColumn<QString>("message");
-    QTest::newRow("factor 0 keeps the dialog open")
-        << "0"
-        << "Reduction/Resistance Factor on End Bearing for layer 2 should be greater than zero.\rPlease check";
-    QTest::newRow("negative factor as well")
-        << "-0.5"
-        << "Reduction/Resistance Factor on End Bearing for layer 2 should be greater than zero.\rPlease check";
+    QTest::newRow("factor 0 keeps the dialog open") << "0" << SoilText::kTipFactorNotPositive.arg(2);
+    QTest::newRow("negative factor as well") << "-0.5" << SoilText::kTipFactorNotPositive.arg(2);
     QTest::newRow("small positive factor closes") << "0.01"
                                                   << "";
   }

@@ -8,6 +8,7 @@
 #include "SoilLayers.h"
 #include "TableForm.h"
 #include "TableGrid.h"
+#include "SoilText.h"
 #include "TestHost.h"
 #include "compmeth.h"
 #include "cpilepro.h"
@@ -268,7 +269,7 @@ class TypedProjectTest : public QObject {
                                           [](const LayerInput& layer) { return layer.type == Sand; });
     QCOMPARE(messages.texts.size(), static_cast<qsizetype>(sandLayers));
     for (const QString& text : messages.texts)
-      QVERIFY2(text.contains(QStringLiteral("Set the friction angles to 0?")), qPrintable(text));
+      QVERIFY2(text.contains(SoilText::kFrictionAngles + " to 0?"), qPrintable(text));
   }
 };
 
