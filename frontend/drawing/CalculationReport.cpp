@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "PlotGeometry.h"
 #include "PlotPainter.h"
+#include "PrintedSheet.h"
 #include "ProfilePainter.h"
 #include "ProgramData.h"
 #include "ReportDocument.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -409,11 +409,6 @@ TReportDocument BuildDocument(const TProgramData& p, const TResultGraphs& graphs
 }
 
 }  // namespace
-
-QPageSize LocalePageSize() {
-  return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                      : QPageSize::A4);
-}
 
 bool WriteCalculationReport(const TProgramData& project, const TResultGraphs& graphs, const QString& pdfFile,
                             std::optional<double> targetCapacity, QString* error) {

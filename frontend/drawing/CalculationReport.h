@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPageSize>
 #include <QString>
 #include <optional>
 
@@ -8,10 +7,6 @@ namespace velto::frontend {
 
 class TProgramData;
 class TResultGraphs;
-
-// The paper of printouts without a printer of their own: Letter where the locale measures in US
-// units, A4 everywhere else, as the print dialogs choose.
-QPageSize LocalePageSize();
 
 // Writes the calculation report of a run project as a PDF file: title block on every page,
 // summary with the capacities at the embedded length (and, with `targetCapacity` in kips or kN,

@@ -1,5 +1,6 @@
 #include "PlotPainter.h"
 
+#include "Hatching.h"
 #include "NumberText.h"
 #include "PltData.h"
 
@@ -9,38 +10,34 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velto::frontend {
 namespace {
 
-// Soil fills: code 1 clay, 7 sand, 2 .. 6 hatches; any other code is drawn without fill.
-QBrush LayerBrush(int code) {
+// Fills the rectangle of a soil layer by its fill code: 1 clay (dashes on white), 7 sand (dots on
+// cream), 2 to 6 hatches; any other code leaves it unfilled. The fills are drawn stroke by stroke,
+// so SVG pictures keep them; their pitch is a twelfth of an inch on every surface.
+void FillLayer(QPainter& painter, const QRectF& rect, int code, int pixelsPerInch) {
+  struct Fill {
+    QColor background;
+    Hatch hatch;
+    QColor ink;
+  };
+  std::optional<Fill> fill;
   switch (code) {
-    case 1: {
-      // Clay: short horizontal dashes in staggered rows.
-      QImage tile(12, 8, QImage::Format_RGB32);
-      tile.fill(Qt::white);
-      for (int x = 0; x < 5; ++x) {
-        tile.setPixel(x, 1, qRgb(90, 90, 90));
-        tile.setPixel(x + 6, 5, qRgb(90, 90, 90));
-      }
-      return QBrush(tile);
-    }
-    case 7: {
-      // Sand: scattered dots.
-      QImage tile(8, 8, QImage::Format_RGB32);
-      tile.fill(QColor(255, 248, 220));
-      for (const auto& [x, y] : {std::pair{1, 1}, {5, 2}, {3, 5}, {7, 6}, {0, 4}})
-        tile.setPixel(x, y, qRgb(150, 110, 40));
-      return QBrush(tile);
-    }
-    case 2: return QBrush(Qt::black, Qt::BDiagPattern);
-    case 3: return QBrush(Qt::black, Qt::CrossPattern);
-    case 4: return QBrush(Qt::black, Qt::DiagCrossPattern);
-    case 5: return QBrush(Qt::black, Qt::HorPattern);
-    case 6: return QBrush(Qt::black, Qt::VerPattern);
-    default: return Qt::NoBrush;
+    case 1: fill = Fill{Qt::white, Hatch::Dashes, QColor(90, 90, 90)}; break;
+    case 2: fill = Fill{{}, Hatch::FallingDiagonal, Qt::black}; break;
+    case 3: fill = Fill{{}, Hatch::Cross, Qt::black}; break;
+    case 4: fill = Fill{{}, Hatch::DiagonalCross, Qt::black}; break;
+    case 5: fill = Fill{{}, Hatch::Horizontal, Qt::black}; break;
+    case 6: fill = Fill{{}, Hatch::Vertical, Qt::black}; break;
+    case 7: fill = Fill{QColor(255, 248, 220), Hatch::Dots, QColor(150, 110, 40)}; break;
+    default: return;
   }
+  if (fill->background.isValid()) painter.fillRect(rect, fill->background);
+  painter.setPen(QPen(fill->ink, std::max(1, pixelsPerInch / 96)));
+  DrawHatch(painter, rect, fill->hatch, pixelsPerInch / 12.0);
 }
 
 QRectF ToRect(const TPixelRect& r) { return QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)); }
@@ -233,8 +230,9 @@ void DrawLayers(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& 
         std::min(double(plot.Bottom), DataToPixel(d.View, plot, true, d.View.XMin, line.Points[0].Y).y());
     if (bottom <= top) continue;
     const QRectF rect(QPointF(strip.Left, top), QPointF(strip.Right, bottom));
+    FillLayer(painter, rect, static_cast<int>(line.Points[0].X), d.PixelsPerInchY);
     painter.setPen(outline);
-    painter.setBrush(LayerBrush(static_cast<int>(line.Points[0].X)));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect);
     const QString name = line.DisplayName();
     const QSizeF size(metrics.horizontalAdvance(name) + 4, metrics.height());

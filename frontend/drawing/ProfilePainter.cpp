@@ -1,5 +1,6 @@
 #include "ProfilePainter.h"
 
+#include "Hatching.h"
 #include "NumberText.h"
 #include "ProjectTables.h"
 
@@ -38,33 +39,14 @@ QColor SoilColor(int soilType) {
 // for sand, diagonal lines for clay, short dashes for silt; `spacing` is the pattern's pitch.
 void HatchLayer(QPainter& painter, const QRect& band, int soilType, int spacing) {
   painter.fillRect(band, SoilColor(soilType));
-  painter.save();
-  painter.setClipRect(band);
-  const QColor ink = SoilColor(soilType).darker(175);
-  painter.setPen(QPen(ink, std::max(1, spacing / 10)));
-  painter.setBrush(ink);
-  const int right = band.right() + spacing;
-  // The pattern is anchored to the page, so bands of one soil type line up across boundaries.
-  const int firstColumn = (band.left() / spacing - 1) * spacing;
-  const int firstRow = (band.top() / spacing - 1) * spacing;
-  for (int y = firstRow, row = 0; y <= band.bottom() + spacing; y += spacing, ++row) {
-    const int shift = (row % 2) * spacing / 2;
-    switch (soilType) {
-      case Sand: {
-        const int radius = std::max(1, spacing / 9);
-        for (int x = firstColumn + shift; x <= right; x += spacing) painter.drawEllipse(QPoint(x, y), radius, radius);
-        break;
-      }
-      case Clay:
-        for (int x = firstColumn; x <= right; x += spacing) painter.drawLine(x, y + spacing, x + spacing, y);
-        break;
-      case Silt:
-        for (int x = firstColumn + shift; x <= right; x += spacing) painter.drawLine(x, y, x + spacing / 2, y);
-        break;
-      default: break;
-    }
-  }
-  painter.restore();
+  const std::optional<Hatch> hatch = soilType == Sand   ? std::optional(Hatch::Dots)
+                                     : soilType == Clay ? std::optional(Hatch::RisingDiagonal)
+                                     : soilType == Silt ? std::optional(Hatch::Dashes)
+                                                        : std::nullopt;
+  if (!hatch) return;
+  painter.setPen(QPen(SoilColor(soilType).darker(175), std::max(1, spacing / 10)));
+  // The band's edge pixels included, as the colour fills them.
+  DrawHatch(painter, QRectF(band).adjusted(0, 0, 1, 1), *hatch, spacing);
 }
 
 // Writes `text` with its top left corner at `corner` on a pale box, so it stays legible over the

@@ -3,9 +3,12 @@
 #include "DialogFields.h"
 #include "MessageBox.h"
 #include "PictureFile.h"
+#include "PrintPaper.h"
+#include "PrintedSheet.h"
 #include "ProfilePainter.h"
 #include "ProgramData.h"
 
+#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -49,7 +52,9 @@ class TProfileCanvas : public QWidget {
   TDlgSideView& FView;
 };
 
-TDlgSideView::TDlgSideView(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
+TDlgSideView::TDlgSideView(TProjectHost& host, QWidget* parent)
+    : TDataDialog(host, parent),
+      FPageLayout(DefaultPaperSize(), QPageLayout::Landscape, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch) {
   setWindowTitle(tr("Elevation View"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(tr("Pile Geometry"), this));
@@ -86,11 +91,14 @@ void TDlgSideView::ShowDepthAt(const QPoint& pixel) {
 }
 
 void TDlgSideView::PrintTo(QPrinter& printer) const {
+  printer.setPageLayout(FPageLayout);
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QStringLiteral("Soil-Pile Profile"));
   QPainter painter(&printer);
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  DrawSoilPileProfile(painter, FProfile, PageDrawing(QRect(QPoint(0, 0), page.size()), printer.resolution()));
+  const QRect paper(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const QRect page =
+      DrawSheetTitle(painter, paper, printer.resolution(), SheetTitleOf(Host().Project(), QDate::currentDate()));
+  DrawSoilPileProfile(painter, FProfile, PageDrawing(page, printer.resolution()));
 }
 
 bool TDlgSideView::SaveImage(const QString& fileName, const QSize& size, QString* error) const {
@@ -102,9 +110,10 @@ bool TDlgSideView::SaveImage(const QString& fileName, const QSize& size, QString
 
 void TDlgSideView::PrintClick() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setPageLayout(FPageLayout);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  FPageLayout = printer.pageLayout();
   PrintTo(printer);
 }
 

@@ -3,6 +3,7 @@
 #include "DataDialog.h"
 #include "SoilPileProfile.h"
 
+#include <QPageLayout>
 #include <optional>
 
 class QPrinter;
@@ -24,7 +25,9 @@ class TDlgSideView : public TDataDialog {
 
   const TSoilPileProfile& Profile() const { return FProfile; }
   QWidget* Canvas() const { return FCanvas; }
-  // Prints the drawing on one landscape page titled "Soil-Pile Profile".
+  // Prints the drawing on one landscape page titled "Soil-Pile Profile", on the paper last chosen
+  // in the print dialog (at first the default paper), with the title block of the project under
+  // the drawing.
   void PrintTo(QPrinter& printer) const;
   // Saves the drawing at that size as PNG, or SVG when the name ends in ".svg"; false with the
   // reason in `error` when the file cannot be written.
@@ -40,6 +43,7 @@ class TDlgSideView : public TDataDialog {
   QWidget* FCanvas = nullptr;
   // The view window of the last painting; none while drawing is disabled.
   std::optional<TWorldWindow> FView;
+  QPageLayout FPageLayout;
 };
 
 }  // namespace velto::frontend

@@ -9,9 +9,13 @@
 #include "PictureFile.h"
 #include "PlotPainter.h"
 #include "PltData.h"
+#include "PrintPaper.h"
+#include "PrintedSheet.h"
+#include "ProjectHost.h"
 #include "SaveAttb.h"
 
 #include <QActionGroup>
+#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -121,7 +125,8 @@ void TPlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- Window -----------------------------------------------------------------------------------
 
-TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), FGraph(graph) {
+TPlotForm::TPlotForm(TGraphPlot& graph, TProjectHost* host, QWidget* parent)
+    : QWidget(parent), FGraph(graph), FHost(host) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(graph.Caption);
   setAutoFillBackground(true);
@@ -142,8 +147,7 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), FGra
   FPlotMenu = menuBar->addMenu(tr("&Plot"));
   BuildMenu();
 
-  FPageLayout =
-      QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+  FPageLayout = QPageLayout(DefaultPaperSize(), QPageLayout::Landscape, QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
   RebuildLegend();
   FLegendAtOpening = graph.LineCount() > 0 && graph.ShowLegend;
   FLegend->setVisible(FLegendAtOpening);
@@ -371,9 +375,12 @@ void TPlotForm::PrintTo(QPrinter& printer) {
   printer.setDocName(FGraph.Caption);
   printer.setPageLayout(FPageLayout);
   QPainter painter(&printer);
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRect paper(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const TSheetTitle title = FHost != nullptr ? SheetTitleOf(FHost->Project(), QDate::currentDate())
+                                             : TSheetTitle{{}, {}, QDate::currentDate().toString(Qt::ISODate), {}};
+  const QRect page = DrawSheetTitle(painter, paper, printer.resolution(), title);
   TPlotDrawing drawing;
-  drawing.Page = {0, 0, page.width() - 1, page.height() - 1};
+  drawing.Page = {page.left(), page.top(), page.right(), page.bottom()};
   drawing.PixelsPerInchX = drawing.PixelsPerInchY = printer.resolution();
   drawing.Surface = PlotSurface::Printout;
   drawing.View = FViewRange;
@@ -434,6 +441,6 @@ void TPlotForm::SaveClick() {
   }
 }
 
-QWidget* CreatePlotWindow(TGraphPlot& graph, TProjectHost&) { return new TPlotForm(graph); }
+QWidget* CreatePlotWindow(TGraphPlot& graph, TProjectHost& host) { return new TPlotForm(graph, &host); }
 
 }  // namespace velto::frontend

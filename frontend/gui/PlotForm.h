@@ -16,6 +16,7 @@ namespace velto::frontend {
 
 class TGraphPlot;
 class TPlotForm;
+class TProjectHost;
 
 // The legend on screen: one entry per listed curve in its colour, " *" after a visible one; it is
 // moved by dragging, and a double click shows or hides the curve.
@@ -59,11 +60,12 @@ class TPlotCanvas : public QWidget {
 };
 
 // A window that draws one graph: axes, grid, curves with markers, a movable legend, the soil-layer
-// strip and a title; zoom with the mouse, print, save as an image, and the Plot menu.
+// strip and a title; zoom with the mouse, print, save as an image, and the Plot menu. The project
+// of `host` (none in a window of its own) names the printed sheet.
 class TPlotForm : public QWidget {
   Q_OBJECT
  public:
-  explicit TPlotForm(TGraphPlot& graph, QWidget* parent = nullptr);
+  explicit TPlotForm(TGraphPlot& graph, TProjectHost* host = nullptr, QWidget* parent = nullptr);
   ~TPlotForm() override;
   // A plot opens large enough to read, also inside the main window's workspace.
   QSize sizeHint() const override { return {900, 650}; }
@@ -101,7 +103,9 @@ class TPlotForm : public QWidget {
   void SetShowLayers(bool show);
   void SetTitle(const QString& title, bool onTop);
 
-  // Draws the graph on a printer (a PDF printer in tests) laid out for its page, with the legend box.
+  // Draws the graph on a printer (a PDF printer in tests) on the paper and margins of the page
+  // setup (at first the default paper in landscape), with the legend box and, under the graph,
+  // the title block of the project.
   void PrintTo(QPrinter& printer);
   // Saves the graph as a BMP, PNG or SVG image (by the extension) of `widthInches` x
   // `heightInches` at `pixelsPerInch`; `colors` is the Save Attributes colour choice. Returns
@@ -124,6 +128,7 @@ class TPlotForm : public QWidget {
   void SaveClick();
 
   TGraphPlot& FGraph;
+  TProjectHost* FHost;
   TPlotRange FFullRange;
   TPlotRange FViewRange;
   TPlotLayout FLayout;

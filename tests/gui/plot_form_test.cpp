@@ -4,12 +4,17 @@
 #include "ChangeLineNames.h"
 #include "DataEdit.h"
 #include "MessageRecorder.h"
+#include "PdfText.h"
+#include "PictureFile.h"
+#include "PictureInk.h"
 #include "PlotForm.h"
 #include "PlotPainter.h"
 #include "PltData.h"
 #include "SaveAttb.h"
 #include "SettingsFile.h"
+#include "TestHost.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
@@ -20,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -412,24 +418,55 @@ class PlotFormTest : public QObject {
     }
   }
 
-  void printsOneLandscapeLetterPageToPdf() {
-    QTemporaryDir folder;
+  // Without a default printer a graph is printed on the locale's paper, Letter where US measures
+  // are used and A4 elsewhere, in landscape, with one page and the project's title block as the
+  // last line under the graph.
+  void printsOnTheLocalePaperWithATitleBlock_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("United States: Letter, 11 x 8.5 in") << "en_US" << QSizeF(792, 612);
+    QTest::newRow("Germany: A4, 297 x 210 mm") << "de_DE" << QSizeF(842, 595);
+    QTest::newRow("United Kingdom: A4") << "en_GB" << QSizeF(842, 595);
+  }
+
+  void printsOnTheLocalePaperWithATitleBlock() {
+    QFETCH(QString, locale);
+    QFETCH(QSizeF, points);
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer names the paper");
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    TestHost host;
+    host.project->TITLE = QStringLiteral("Quay wall, pile row B");
+    host.project->JOBNUMBER = QStringLiteral("J-4711");
+    host.project->DATAFILE = QStringLiteral("/projects/quay/row_b.vt7d");
     TGraphPlot graph;
     FillDiagonal(graph);
-    OpenWindow window(graph);
+    graph.XOnTop = false;  // the x axis title at the foot of the graph, just above the title block
+    graph.XCaption = QStringLiteral("Axial Load");
+    auto* form = new TPlotForm(graph, &host);
+    QLocale::setDefault(before);
+    std::unique_ptr<TPlotForm> owner(form);
+    form->show();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("graph.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath("graph.pdf"));
-    window.form->PrintTo(printer);
+    printer.setOutputFileName(pdf);
+    form->PrintTo(printer);
     QCOMPARE(printer.docName(), QStringLiteral("Diagonal"));
-    QFile pdf(folder.filePath("graph.pdf"));
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(pdf.readAll());
-    QVERIFY(text.startsWith("%PDF"));
-    QCOMPARE(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 1);
-    // US Letter in landscape: 11 x 8.5 inches of 72 points.
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 792(\\.0+)? 612(\\.0+)?\\]"))),
-             "page of 792 x 612 points");
+
+    const QSizeF page = test::PdfPageSize(pdf);
+    QVERIFY2(qAbs(page.width() - points.width()) < 1 && qAbs(page.height() - points.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    const QString text = test::PdfText(pdf);
+    if (text.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    QVERIFY2(text.contains(QStringLiteral("1000")), qPrintable(text));
+    QVERIFY2(text.indexOf(QStringLiteral("Axial Load")) < text.indexOf(QStringLiteral("Project:")), qPrintable(text));
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(test::LastLine(text), QStringLiteral("Project: Quay wall, pile row B Job number: J-4711 Date: %1 File: "
+                                                  "row_b.vt7d")
+                                       .arg(date));
   }
 
   // However a curve came to be hidden, the Plot menu lists it unchecked and the shown ones
@@ -535,6 +572,50 @@ class PlotFormTest : public QObject {
       // 6 x 4 inches at 72 pixels per inch.
       const QImage image(file);
       QCOMPARE(image.size(), QSize(432, 288));
+    }
+  }
+
+  // The soil-layer strip keeps its fills in an SVG picture as in a PNG one: sand (fill code 7,
+  // dots on cream) down to 400 and clay (code 1, dashes on white) down to 1000.
+  void soilLayerFillsSurviveInSvg() {
+    TGraphPlot graph;
+    FillDiagonal(graph);
+    graph.ShowLayers = true;
+    graph.SetLayerCount(2);
+    graph.SetLayerPointCount(1);
+    graph.LayerLine(0).Points[0] = {7, 400};
+    graph.LayerLine(1).Points[0] = {1, 1000};
+    const QSize size(600, 400);
+    TPlotDrawing drawing;
+    drawing.Page = {0, 0, size.width() - 1, size.height() - 1};
+    drawing.Surface = PlotSurface::Bitmap;
+    drawing.View = {0, 1000, 0, 1000};
+    TPlotLayout layout;
+    QTemporaryDir folder;
+    for (const char* name : {"layers.png", "layers.svg"}) {
+      QString error;
+      QVERIFY2(WritePicture(
+                   folder.filePath(name), size, graph.Caption, 96,
+                   [&](QPainter& painter) { layout = DrawGraph(painter, graph, drawing); }, {}, &error),
+               qPrintable(error));
+    }
+    QVERIFY(layout.HasLayers);
+    const QImage png(folder.filePath("layers.png"));
+    const QImage svg = test::RenderSvg(folder.filePath("layers.svg"), size);
+    const TPixelRect& strip = layout.Layers;
+    const TPixelRect& plot = layout.Plot;
+    auto row = [&](double depth) { return plot.Top + qRound(depth / 1000 * plot.Height()); };
+    // The upper third of each layer, clear of its name in the middle and of its outline.
+    const QRect sand(strip.Left + 2, row(0) + 2, strip.Width() - 4, (row(400) - row(0)) / 3);
+    const QRect clay(strip.Left + 2, row(400) + 2, strip.Width() - 4, (row(1000) - row(400)) / 3);
+    QVERIFY(test::MostCommonColor(png, sand) != QColor(Qt::white));
+    QCOMPARE(test::MostCommonColor(png, clay), QColor(Qt::white));
+    for (const QRect& layer : {sand, clay}) {
+      QCOMPARE(test::MostCommonColor(svg, layer), test::MostCommonColor(png, layer));
+      const int inPng = test::InkPixels(png, layer);
+      const int inSvg = test::InkPixels(svg, layer);
+      QVERIFY2(inPng > layer.width() * layer.height() / 30, qPrintable(QString::number(inPng)));
+      QVERIFY2(inSvg > inPng / 2 && inSvg < inPng * 2, qPrintable(QStringLiteral("%1 / %2").arg(inSvg).arg(inPng)));
     }
   }
 

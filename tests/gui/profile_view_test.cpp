@@ -2,12 +2,16 @@
 #include "ChildWindows.h"
 #include "DataDialog.h"
 #include "MessageRecorder.h"
+#include "PdfText.h"
+#include "PictureInk.h"
 #include "PileSide.h"
 #include "TestHost.h"
 
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +113,29 @@ class ProfileViewTest : public QObject {
     QVERIFY2(error.startsWith(QStringLiteral("The picture %1 could not be written: ").arg(nowhere)), qPrintable(error));
   }
 
+  // The layers keep their hatching in an SVG picture as in a PNG one: in a strip left of the pile
+  // and below the labels, sand from 0 to 40 ft (rows 54 to 251 of the 500 x 600 picture, see
+  // above) and clay from 40 to 100 ft (rows 251 to 547).
+  void layerFillsSurviveInSvg() {
+    OpenedExampleView opened;
+    QTemporaryDir folder;
+    const QSize size(500, 600);
+    QString error;
+    QVERIFY2(opened.view.SaveImage(folder.filePath("profile.png"), size, &error), qPrintable(error));
+    QVERIFY2(opened.view.SaveImage(folder.filePath("profile.svg"), size, &error), qPrintable(error));
+    const QImage png(folder.filePath("profile.png"));
+    const QImage svg = test::RenderSvg(folder.filePath("profile.svg"), size);
+    for (const QRect& layer : {QRect(20, 130, 200, 110), QRect(20, 280, 200, 250)}) {
+      QCOMPARE(test::MostCommonColor(svg, layer), test::MostCommonColor(png, layer));
+      const int inPng = test::InkPixels(png, layer);
+      const int inSvg = test::InkPixels(svg, layer);
+      QVERIFY2(inPng > layer.width() * layer.height() / 30, qPrintable(QString::number(inPng)));
+      QVERIFY2(inSvg > inPng / 2 && inSvg < inPng * 2, qPrintable(QStringLiteral("%1 / %2").arg(inSvg).arg(inPng)));
+    }
+    QVERIFY(test::MostCommonColor(png, QRect(20, 130, 200, 110)) !=
+            test::MostCommonColor(png, QRect(20, 280, 200, 250)));
+  }
+
   void depthUnderThePointerGoesIntoTheCaption_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("caption");
@@ -129,7 +156,9 @@ class ProfileViewTest : public QObject {
     QTRY_COMPARE(view.windowTitle(), caption);
   }
 
-  void printsOneLandscapePage() {
+  // Printed on the paper of the default printer or the locale in landscape, with the example's
+  // title block as the last line under the drawing.
+  void printsOneLandscapePageWithATitleBlock() {
     OpenedExampleView opened;
     TDlgSideView& view = opened.view;
     QTemporaryDir folder;
@@ -137,7 +166,6 @@ class ProfileViewTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
     view.PrintTo(printer);
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -145,17 +173,27 @@ class ProfileViewTest : public QObject {
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page/") +
                  bytes.count("/Type /Page "),
              1);
-    // Letter landscape: 11 x 8.5 in, 792 x 612 points.
-    const QRegularExpressionMatch box =
-        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(bytes));
-    QVERIFY(box.hasMatch());
-    QCOMPARE(box.captured(1).toDouble(), 792.0);
-    QCOMPARE(box.captured(2).toDouble(), 612.0);
     // The document title, which the PDF holds in UTF-16.
     QByteArray title;
     for (const QChar c : QStringLiteral("Soil-Pile Profile"))
       title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
     QVERIFY(bytes.contains(title));
+    // Without a default printer: Letter (792 x 612 points) where US measures are used, A4
+    // (842 x 595) elsewhere.
+    const QSizeF page = test::PdfPageSize(pdf);
+    QVERIFY(page.width() > page.height());
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+      const QSizeF paper =
+          QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QSizeF(792, 612) : QSizeF(842, 595);
+      QVERIFY2(qAbs(page.width() - paper.width()) < 1 && qAbs(page.height() - paper.height()) < 1,
+               qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    }
+    const QString text = test::PdfText(pdf);
+    if (text.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(text.contains(QStringLiteral("depth= 40 - 100 ft; Clay")), qPrintable(text));
+    QCOMPARE(test::LastLine(text), QStringLiteral("Project: Open-ended pipe pile, sand over stiff clay Job number: "
+                                                  "VX-2026-014 Date: %1 File: pipe_sand_over_clay_english.vt7d")
+                                       .arg(QDate::currentDate().toString(Qt::ISODate)));
   }
 };
 
