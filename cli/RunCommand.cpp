@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "ProgramIdentity.h"
 #include "RunSummary.h"
 #include "velto/Analysis.h"
 
@@ -28,7 +29,7 @@ struct RunResult {
 
 RunFiles filesFor(const fs::path& project) {
   RunFiles files;
-  files.version = VELTO_VERSION;
+  files.version = identity::kVersion;
   files.bannerText1 = "Run from the velto command line";
   files.bannerText2 = "";
   files.bannerNumber = 0;

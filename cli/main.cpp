@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "ProgramIdentity.h"
 #ifdef VELTO_WITH_FRONTEND_CORE
 #include "ConvertCommand.h"
 #include "CptCommand.h"
@@ -44,8 +45,8 @@ const Command commands[] = {
 };
 
 void printUsage() {
-  std::cout << "velto " VELTO_VERSION
-               " - axial capacity and settlement of one driven pile\n\n"
+  std::cout << "velto " << velto::identity::kVersion
+            << " - axial capacity and settlement of one driven pile\n\n"
                "usage: velto COMMAND [ARGS...]\n"
                "       velto COMMAND --help\n\ncommands:\n";
   for (const Command& command : commands) {
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     return args.empty() ? 2 : 0;
   }
   if (args[0] == "--version") {
-    std::cout << "velto " VELTO_VERSION "\n";
+    std::cout << "velto " << velto::identity::kVersion << '\n';
     return 0;
   }
   for (const Command& command : commands) {

@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR Torvek)
+set(CPACK_PACKAGE_VENDOR ${VELTO_MAKER})
 set(CPACK_PACKAGE_CONTACT "VELTO developers <velto@torvek.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "axial capacity and settlement of one driven pile")
 # Lines of the long description stay below 80 columns, as Debian's tools show them unwrapped.

@@ -4,6 +4,7 @@
 #include <pybind11/pybind11.h>
 
 #include "Bindings.h"
+#include "ProgramIdentity.h"
 #include "ProjectFields.h"
 #include "WordRead.h"
 
@@ -11,7 +12,7 @@ namespace py = pybind11;
 
 PYBIND11_MODULE(_velto, module) {
   module.doc() = "VELTO's engine and project model (the compiled part of the package velto)";
-  module.attr("__version__") = VELTO_VERSION;
+  module.attr("__version__") = velto::identity::kVersion;
 
   // A value that a field refuses or a name that names no field; the message names the field.
   static py::exception<velto::frontend::EFieldError> fieldError(module, "FieldError", PyExc_ValueError);

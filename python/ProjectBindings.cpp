@@ -15,6 +15,7 @@
 
 #include "Bindings.h"
 #include "ProgramData.h"
+#include "ProgramIdentity.h"
 #include "ProjectFields.h"
 #include "WordRead.h"
 #include "velto/Analysis.h"
@@ -62,7 +63,7 @@ Analysis& threadAnalysis() {
 AnalysisResult runProject(Project& project, bool files) {
   TProgramData& model = *project.model;
   RunFiles run;
-  run.version = VELTO_VERSION;
+  run.version = identity::kVersion;
   run.bannerText1 = "Run from Python";
   const std::filesystem::path dataFile = model.DATAFILE.toStdString();
   run.dataFile = dataFile.string();

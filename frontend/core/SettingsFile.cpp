@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "ProgramIdentity.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -28,8 +29,11 @@ QString NotLocked(const QString& fileName) {
 
 QString TSettingsFile::UserFileName() {
   // The organisation's own file lies in the user's INI folder; it is never more than read.
-  const QSettings organisation(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvek"));
-  return QFileInfo(organisation.fileName()).absoluteDir().filePath(QStringLiteral("Torvek/VELTO.ini"));
+  const QString maker = QLatin1String(identity::kMaker);
+  const QSettings organisation(QSettings::IniFormat, QSettings::UserScope, maker);
+  return QFileInfo(organisation.fileName())
+      .absoluteDir()
+      .filePath(maker + QLatin1Char('/') + QLatin1String(identity::kProductName) + QStringLiteral(".ini"));
 }
 
 QVariantMap TSettingsFile::Read(const QString& group, QString& note) const {

@@ -3,10 +3,13 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "ProgramIdentity.h"
+
 namespace velto::frontend {
 
-// The group of this program version's values in the user's settings file.
-inline const QString kProgramSettingsGroup = QStringLiteral("2015.7.8");
+// The group of this program version's values in the user's settings file: the settings of each
+// version are kept apart, as the registry key of the version did.
+inline const QString kProgramSettingsGroup = QLatin1String(identity::kVersion);
 
 // The user's settings of the desktop program: one INI file with a group per program version.
 // Reading and writing never hold the program up: a settings file that is not a regular file (a

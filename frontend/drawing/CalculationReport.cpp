@@ -7,6 +7,7 @@
 #include "PrintedSheet.h"
 #include "ProfilePainter.h"
 #include "ProgramData.h"
+#include "ProgramIdentity.h"
 #include "ReportDocument.h"
 #include "ResultGraphs.h"
 #include "SoilPileProfile.h"
@@ -434,10 +435,12 @@ bool WriteCalculationReport(const TProgramData& project, const TResultGraphs& gr
     writer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setTitle(tr("Calculation report: %1").arg(project.TITLE));
-    writer.setCreator(QStringLiteral("VELTO " VELTO_VERSION));
+    const QString program =
+        QLatin1String(identity::kProductName) + QLatin1Char(' ') + QLatin1String(identity::kVersion);
+    writer.setCreator(program);
     const TTitleBlock titleBlock{project.TITLE,     project.DESIGNER,
                                  project.JOBNUMBER, QFileInfo(project.DATAFILE).fileName(),
-                                 report.RunDate,    QStringLiteral("VELTO " VELTO_VERSION)};
+                                 report.RunDate,    program};
     BuildDocument(project, graphs, report, targetCapacity, BuildSoilPileProfile(project)).Print(writer, titleBlock);
   }
   if (!file.commit())

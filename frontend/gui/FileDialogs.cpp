@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "ProgramIdentity.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -13,9 +15,12 @@ FileDialogHandler& Handler() {
   return handler;
 }
 
-const QStringList kOpenFilters = {QStringLiteral("VELTO 2015(*.vt7d)"), QStringLiteral("VELTO 2014(*.vt6d)"),
+// The project layouts by the program versions that wrote them: this one, the previous one and the
+// oldest that can be read.
+const QString kProjectFilter = QLatin1String(identity::kTitle) + QStringLiteral("(*.vt7d)");
+const QStringList kOpenFilters = {kProjectFilter, QStringLiteral("VELTO 2014(*.vt6d)"),
                                   QStringLiteral("VELTO Plus 5(*.vtd)"), QStringLiteral("All Files(*)")};
-const QStringList kSaveFilters = {QStringLiteral("VELTO 2015(*.vt7d)"), QStringLiteral("All files (*)")};
+const QStringList kSaveFilters = {kProjectFilter, QStringLiteral("All files (*)")};
 
 }  // namespace
 

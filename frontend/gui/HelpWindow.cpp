@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "ProgramIdentity.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QStyle>
@@ -9,9 +11,14 @@
 #include <QVBoxLayout>
 
 namespace velto::frontend {
+namespace {
+
+QString HelpTitle() { return QLatin1String(identity::kTitle) + QStringLiteral(" Help"); }
+
+}  // namespace
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser(this)) {
-  setWindowTitle(QStringLiteral("VELTO 2015 Help"));
+  setWindowTitle(HelpTitle());
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), FBrowser,
@@ -27,7 +34,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowse
   // A page is named by its first heading (Markdown has no title of its own).
   connect(FBrowser, &QTextBrowser::sourceChanged, this, [this] {
     const QString title = FBrowser->document()->firstBlock().text().trimmed();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("VELTO 2015 Help") : title + QStringLiteral(" - VELTO 2015 Help"));
+    setWindowTitle(title.isEmpty() ? HelpTitle() : title + QStringLiteral(" - ") + HelpTitle());
   });
   // Links to other documents of the help open here; addresses on the web go to the browser.
   FBrowser->setOpenLinks(false);

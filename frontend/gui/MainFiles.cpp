@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "MainText.h"
 #include "MessageBox.h"
+#include "ProgramIdentity.h"
 #include "SettingsFile.h"
 #include "WordRead.h"
 

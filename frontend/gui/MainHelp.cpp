@@ -5,6 +5,7 @@
 #include "HelpWindow.h"
 #include "MainText.h"
 #include "MessageBox.h"
+#include "ProgramIdentity.h"
 #include "ReportViewer.h"
 
 #include <QDate>
@@ -86,7 +87,7 @@ void TMainForm::HelpAboutClick() {
   ShowMessage(this, MessageKind::Information,
               QStringLiteral("VELTO %1\r\rAxial capacity and load-settlement analysis of one driven pile.\r"
                              "The engine %2 computes; this program prepares the data and shows the results.")
-                  .arg(QStringLiteral(VELTO_VERSION), QFileInfo(FEngineLibraryFile).fileName()));
+                  .arg(QLatin1String(identity::kVersion), QFileInfo(FEngineLibraryFile).fileName()));
 }
 
 // The update page of the server kept in the settings, asked with the program's name, version and
@@ -97,8 +98,9 @@ void TMainForm::CheckforUpdates1Click() {
     return;
   }
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
-  const QString address = FUpdatePage.trimmed() + QStringLiteral("/checkupdates/check/check.php?VELTO;2015.7.8;") +
-                          today + QLatin1Char(';') + today;
+  const QString address = FUpdatePage.trimmed() + QStringLiteral("/checkupdates/check/check.php?") +
+                          QLatin1String(identity::kProductName) + QLatin1Char(';') + QLatin1String(identity::kVersion) +
+                          QLatin1Char(';') + today + QLatin1Char(';') + today;
   QDesktopServices::openUrl(QUrl(address));
 }
 

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include "ProgramIdentity.h"
+
 namespace velto::frontend::MainText {
 
-inline const QString kCaptionPrefix = QStringLiteral("VELTO 2015.7.8 - ");
+inline const QString kCaptionPrefix = QLatin1String(identity::kProductName) + QLatin1Char(' ') +
+                                      QLatin1String(identity::kVersion) + QStringLiteral(" - ");
 inline const QString kReady = QStringLiteral("Ready");
 inline const QString kNotAvailable = QStringLiteral("This window is not available yet.");
 inline const QString kSaveQuestion = QStringLiteral("Do you want to save any changes?");

@@ -1,14 +1,15 @@
 #include "MessageBox.h"
 
+#include "ProgramIdentity.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace velto::frontend {
 namespace {
 
-// The application title, shown as the caption of every message box. It is not made the
-// application's display name, which the window system would append to every window caption.
-const char* const kApplicationTitle = "Velto 2015";
+// The application title is the caption of every message box. It is not made the application's
+// display name, which the window system would append to every window caption.
 
 MessageHandler& Handler() {
   static MessageHandler handler;
@@ -31,7 +32,7 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
     Handler()(kind, text);
     return;
   }
-  const QString title = QString::fromLatin1(kApplicationTitle);
+  const QString title = QString::fromLatin1(identity::kApplicationTitle);
   if (kind == MessageKind::Warning)
     QMessageBox::warning(parent, title, Shown(text));
   else
@@ -41,8 +42,8 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
 MessageAnswer AskQuestion(QWidget* parent, const QString& text, QuestionButtons buttons) {
   if (Handler()) return Handler()(MessageKind::Question, text);
   if (buttons == QuestionButtons::RunAnywayCancel) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle), Shown(text), QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(identity::kApplicationTitle), Shown(text),
+                    QMessageBox::NoButton, parent);
     QPushButton* run = box.addButton(QStringLiteral("Run anyway"), QMessageBox::AcceptRole);
     box.setDefaultButton(box.addButton(QMessageBox::Cancel));
     box.exec();
@@ -50,7 +51,7 @@ MessageAnswer AskQuestion(QWidget* parent, const QString& text, QuestionButtons 
   }
   QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
   if (buttons == QuestionButtons::YesNoCancel) choice |= QMessageBox::Cancel;
-  switch (QMessageBox::question(parent, QString::fromLatin1(kApplicationTitle), Shown(text), choice)) {
+  switch (QMessageBox::question(parent, QString::fromLatin1(identity::kApplicationTitle), Shown(text), choice)) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
     default: return MessageAnswer::Cancel;
