@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 
 namespace velto::engine {
 

@@ -5,19 +5,13 @@
 // undrained strength su in ksf, length-to-diameter ratio L/D. Every chart clamps at the ends of
 // its table, so any argument gives a value.
 
-#include <span>
+#include "velto/DesignCharts.h"
 
 namespace velto::engine {
 
-// Linear interpolation on a curve given at increasing points: the first value below the first
-// point, the last value beyond the last point.
-double curveLookup(std::span<const float> points, std::span<const float> values, double x);
-
-// Linear interpolation between the curves of a family, each curve belonging to one parameter
-// value (increasing) and given at the shared points; `values` holds the curves one after the
-// other. Below the first parameter the first curve alone is used, at or above the last the last.
-double familyLookup(std::span<const float> parameters, std::span<const float> points, std::span<const float> values,
-                    double parameter, double x);
+// The charts' interpolation, also used on the engine's other digitised curves.
+using charts::curveLookup;
+using charts::familyLookup;
 
 // Ratio delta/phi of the wall friction angle to the soil friction angle, for displaced volume V
 // and pile type 1..7 (types outside the range read the nearest type's row).

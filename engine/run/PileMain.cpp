@@ -12,7 +12,7 @@
 #include "core/FortranFormat.h"
 #include "core/InputError.h"
 #include "run/ListReader.h"
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 
 namespace velto::engine {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/Engine.h"
 #include "core/InputError.h"
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 
 namespace velto::engine {
 

@@ -8,7 +8,7 @@
 
 #include "core/Engine.h"
 #include "core/FortranFormat.h"
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 
 namespace velto::engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/Engine.h"
 #include "core/FortranFormat.h"
 #include "core/InputError.h"
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 
 namespace velto::engine {
 namespace {

@@ -1,12 +1,15 @@
 #include "RunChecks.h"
 
 #include "ProgramData.h"
+#include "ProgramIdentity.h"
 #include "WordRead.h"
+#include "velto/RunMessages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace velto::frontend {
@@ -66,6 +69,21 @@ QStringList RunFileNames(const QString& dataFile) {
           WithExtension(dataFile, QStringLiteral(".cpt"))};
 }
 
+QLatin1String Latin1(std::string_view text) { return QLatin1String(text.data(), qsizetype(text.size())); }
+
+// Whether a report line is the first of a stop by a check.
+bool OpensAStop(const QString& line) {
+  const QString text = line.trimmed();
+  return std::ranges::any_of(message::stopOpenings,
+                             [&](std::string_view opening) { return text.startsWith(Latin1(opening)); });
+}
+
+// Whether a report line is the engine's line of a fatal error.
+bool IsFailureLine(const QString& line) {
+  return std::ranges::any_of(message::failurePrefixes,
+                             [&](std::string_view prefix) { return line.startsWith(Latin1(prefix)); });
+}
+
 }  // namespace
 
 QStringList RunDataProblems(const TProgramData& project) {
@@ -85,7 +103,7 @@ QString WriteNamesFile(const QString& folder, const QString& dataFile) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
     throw EInOutError(fileName + QStringLiteral(": ") + file.errorString());
   // Version, the banner lines of the report header (the last is read as an integer), the files.
-  QByteArray text = "2015.7.8\nVELTO 2015\nAxial capacity and load-settlement analysis of a driven pile\n0\n";
+  QByteArray text = QByteArray(identity::kVersion) + '\n' + identity::kTitle + '\n' + identity::kPurpose + "\n0\n";
   for (const QString& name : RunFileNames(dataFile)) text += QFile::encodeName(name) + '\n';
   file.write(text);
   if (!file.commit()) throw EInOutError(fileName + QStringLiteral(": ") + file.errorString());
@@ -111,8 +129,9 @@ QString RunFileNamesProblem(const QString& dataFile) {
 
 QString EngineLibraryPath(const QString& programFolder) {
   const QDir folder(programFolder);
-  const QString beside = folder.filePath(QStringLiteral("VELTO2015_DLL.so"));
-  const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral("../lib/velto/VELTO2015_DLL.so")));
+  const QString library = QLatin1String(identity::kEngineLibrary);
+  const QString beside = folder.filePath(library);
+  const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral("../lib/velto/") + library));
   if (!QFileInfo::exists(beside) && QFileInfo::exists(installed)) return installed;
   return beside;
 }
@@ -136,7 +155,7 @@ QString RunOutcomeMessage(int status, const QString& reportFile) {
     // The stop is the last thing the engine writes: its lines run to the end of the report.
     QStringList reason;
     for (const QString& line : lines) {
-      if (line.contains(QLatin1String("COMPUTATION DOES NOT PROCEED"))) {
+      if (OpensAStop(line)) {
         reason = QStringList{line.trimmed()};
       } else if (!reason.isEmpty() && !line.trimmed().isEmpty()) {
         reason << line.trimmed();
@@ -147,7 +166,7 @@ QString RunOutcomeMessage(int status, const QString& reportFile) {
   }
   QString inputError;
   for (const QString& line : lines) {
-    if (line.startsWith(QLatin1String("*** INPUT ERROR:"))) inputError = line.trimmed();
+    if (IsFailureLine(line)) inputError = line.trimmed();
   }
   if (inputError.isEmpty()) inputError = QStringLiteral("the report %1 could not be written or read").arg(reportFile);
   return RunText::kInputError + QLatin1Char('\r') + inputError + QLatin1Char('\r') + seeReport;

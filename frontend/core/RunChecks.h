@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "velto/IVELTO.h"
+
 namespace velto::frontend {
 
 class TProgramData;
@@ -26,8 +28,8 @@ inline const QString kCheckClean = QStringLiteral("Check Data found no problem i
 }  // namespace RunText
 
 // Entry of the engine library and the request code it expects.
-inline constexpr const char* kEngineEntry = "_IVELTO";
-inline constexpr int kEngineRequest = 2015;
+inline constexpr const char* kEngineEntry = VELTO_ENTRY_NAME;
+inline constexpr int kEngineRequest = VELTO_REQUEST_CODE;
 inline const QString kNamesFileName = QStringLiteral("names.dat");
 
 // The warnings that stop a run before the engine is called: a taper that gives a negative tip

@@ -1,6 +1,6 @@
 #include "AdhesionChart.h"
 
-#include "methods/FhwaCharts.h"
+#include "velto/DesignCharts.h"
 
 #include <QDialog>
 #include <QPainter>
@@ -8,24 +8,31 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
-#include <vector>
+#include <span>
 
 namespace velto::frontend {
 namespace {
 
-using AdhesionFunction = double (*)(double, double);
+using AdhesionFunction = double (*)(double su_ksf, double lengthOverDiameter);
 
 struct Graph {
   const char* title;
   AdhesionFunction alpha;
-  std::vector<double> lengthOverDiameter;  // the curves of the chart
+  std::span<const float> lengthOverDiameter;  // the curves of the chart
 };
 
 Graph GraphOf(int graph) {
+  using namespace charts;
   switch (graph) {
-    case 1: return {"Tomlinson Graph A: sand over clay", engine::ADHESIONA, {10, 20, 40}};
-    case 2: return {"Tomlinson Graph B: soft clay over clay", engine::ADHESIONB, {10, 20}};
-    default: return {"Tomlinson Graph C: stiff clay", engine::ADHESIONC, {10, 40}};
+    case 1:
+      return {"Tomlinson Graph A: sand over clay", [](double su, double ratio) { return ADHESION_A.at(ratio, su); },
+              ADHESION_A.parameters};
+    case 2:
+      return {"Tomlinson Graph B: soft clay over clay",
+              [](double su, double ratio) { return ADHESION_B.at(ratio, su); }, ADHESION_B.parameters};
+    default:
+      return {"Tomlinson Graph C: stiff clay", [](double su, double ratio) { return ADHESION_C.at(ratio, su); },
+              ADHESION_C.parameters};
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "ProgramData.h"
 #include "ResultGraphs.h"
-#include "core/Engine.h"
+#include "velto/Analysis.h"
 
 #include <QFile>
 #include <QString>
@@ -39,16 +39,13 @@ struct ExampleRun {
     if (!out.open(QIODevice::WriteOnly)) return;
     out.write(text);
     out.close();
-    velto::engine::Engine engine;
-    engine.console = nullptr;
-    velto::engine::RunNames names;
-    names.VERSION = "test";
-    names.INFILE = data.toStdString();
-    names.OUTFILE = WithExtension(data, QStringLiteral(".vt7o")).toStdString();
-    names.PLOTFILE = WithExtension(data, QStringLiteral(".vt7p")).toStdString();
-    names.CPTFILE = WithExtension(data, QStringLiteral(".cpt")).toStdString();
-    engine.presetNames = names;
-    status = engine.run();
+    RunFiles files;
+    files.version = "test";
+    files.dataFile = data.toStdString();
+    files.reportFile = WithExtension(data, QStringLiteral(".vt7o")).toStdString();
+    files.plotFile = WithExtension(data, QStringLiteral(".vt7p")).toStdString();
+    files.cptFile = WithExtension(data, QStringLiteral(".cpt")).toStdString();
+    status = runAnalysis(files).status;
     // The offshore examples are opened as with the Offshore Methods setting on.
     project = TProgramData::CreateFromFile(data, CurrentLayout, nullptr, name.startsWith(QLatin1String("offshore_")));
     read = ReadPlotData(WithExtension(data, QStringLiteral(".vt7p")), *project, graphs, &error);

@@ -8,7 +8,7 @@
 
 #include "EngineFixture.h"
 #include "PlotFileReader.h"
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 #include "velto/Analysis.h"
 
 namespace velto::engine::test {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>

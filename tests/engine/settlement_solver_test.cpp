@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 #include "settlement_fixture.h"
 
 namespace velto::engine::test {

@@ -2,7 +2,7 @@
 // with each way it can end. The project in memory and its data file stay as they were.
 #include "MainWindowFixture.h"
 #include "RunChecks.h"
-#include "core/Messages.h"
+#include "velto/RunMessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,11 +138,16 @@ class RunAnalysisTest : public QObject {
     QTest::addColumn<bool>("resultsLoaded");
     QTest::newRow("status 0: completed") << "complete" << RunText::kCompleted << RunText::kCompleted << true;
     QTest::newRow("status 1: embedded length shorter than one increment")
-        << "short" << RunText::kStopped + "\r" + engineText(velto::engine::message::shortEmbeddedLength)
-        << engineText(velto::engine::message::shorterThanIncrement) << false;
-    QTest::newRow("status 2: a value that is not a number")
-        << "malformed" << RunText::kInputError + "\r" + engineText(velto::engine::message::inputError) << "line"
+        << "short" << RunText::kStopped + "\r" + engineText(velto::message::shortEmbeddedLength)
+        << engineText(velto::message::shorterThanIncrement) << false;
+    // The increment limit's lines carry no "COMPUTATION DOES NOT PROCEED"; the reason is found all the same.
+    QTest::newRow("status 1: more increments than the increment table holds")
+        << "increments" << RunText::kStopped + "\rYOUR NUMBERS OF SEGMENT "
+        << "\rDEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF\r"
+           "SEGMENT OR CONSULT TORVEK, INC. FOR CHANGING THE DEFAULT VALUE\rPlease check the output file "
         << false;
+    QTest::newRow("status 2: a value that is not a number")
+        << "malformed" << RunText::kInputError + "\r" + engineText(velto::message::inputError) << "line" << false;
     QTest::newRow("library missing") << "missing" << RunText::kInitializeFailed + "\r"
                                      << "No such file" << false;
     QTest::newRow("library broken") << "broken" << RunText::kInitializeFailed + "\r"
@@ -159,6 +164,7 @@ class RunAnalysisTest : public QObject {
     f.window->Start(dataFile);
     TProgramData& p = f.window->Project();
     if (ending == QLatin1String("short")) p.TL = p.PSL + 0.5;
+    if (ending == QLatin1String("increments")) p.DZ = 0.1;
     if (ending == QLatin1String("malformed")) p.TENSFAC = std::numeric_limits<double>::infinity();
     if (ending == QLatin1String("missing")) f.window->SetEngineLibraryFile(f.folder.filePath("lib/VELTO2015_DLL.so"));
     if (ending == QLatin1String("broken")) {

@@ -14,6 +14,8 @@ extern "C" {
 
 // The request code that the front end passes.
 #define VELTO_REQUEST_CODE 2015
+// The name under which a program that loads the library looks the entry up.
+#define VELTO_ENTRY_NAME "_IVELTO"
 
 VELTO_ENGINE_EXPORT int32_t IVELTO(int32_t request);
 VELTO_ENGINE_EXPORT int32_t _IVELTO(int32_t request);

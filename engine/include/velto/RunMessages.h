@@ -1,11 +1,12 @@
 #pragma once
 // The fixed texts of the messages that end a run: the lines of the checks that stop it (status 1)
 // as the report and the console show them, the reasons the caller receives, and the prefixes of
-// the error lines (status 2). The engine writes them from here and the tests compare with them.
+// the error lines (status 2). The engine writes them from here; programs that read the report
+// find the stop or the error by them.
 
 #include <string_view>
 
-namespace velto::engine::message {
+namespace velto::message {
 
 // ---- Stops by a check (status 1). Each report line starts with 10 blanks unless said otherwise.
 
@@ -75,4 +76,17 @@ inline constexpr std::string_view otherError = "*** ERROR: ";
 inline constexpr std::string_view outputError = "*** OUTPUT ERROR: ";  // console only: the report is what failed
 inline constexpr std::string_view incompleteOutputEnd = " could not be written completely (is the disk full?)";
 
-}  // namespace velto::engine::message
+// ---- Finding the end of a run in the report.
+
+// Every stop whose report lines begin with a text of its own begins them with this one.
+inline constexpr std::string_view doesNotProceed = "COMPUTATION DOES NOT PROCEED";
+static_assert(computationStops.starts_with(doesNotProceed) && deepestSoil.starts_with(doesNotProceed) &&
+              shortEmbeddedLength.starts_with(doesNotProceed));
+
+// The texts that open the first report line of a stop (status 1): the lines from there to the
+// end of the report give the reason. The increment limit's lines begin with its count.
+inline constexpr std::string_view stopOpenings[] = {doesNotProceed, incrementCount};
+// The prefixes of the report line of a failure (status 2).
+inline constexpr std::string_view failurePrefixes[] = {inputError, otherError};
+
+}  // namespace velto::message
