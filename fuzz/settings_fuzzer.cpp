@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velto;
   const auto file = fuzz::writeInput(fuzz::asText(data, size), "VELTO.ini");
   QVariantMap values;
-  frontend::TSettingsFile::ReadGroup(QString::fromStdString(file.string()), QStringLiteral("2015.7.8"), values);
+  frontend::TSettingsFile::ReadGroup(QString::fromStdString(file.string()), frontend::kProgramSettingsGroup, values);
   // Every value the program reads must convert without harm, whatever the file holds.
   for (auto value = values.cbegin(); value != values.cend(); ++value) {
     (void)value.value().toString();

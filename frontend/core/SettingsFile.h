@@ -20,7 +20,7 @@ class TSettingsFile {
  public:
   explicit TSettingsFile(QString fileName) : FFileName(std::move(fileName)) {}
 
-  // VELTO.ini of the organisation "Torvek" in the user's folder of INI settings.
+  // The product's INI file in the maker's folder of the user's INI settings.
   static QString UserFileName();
 
   const QString& FileName() const { return FFileName; }

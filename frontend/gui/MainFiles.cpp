@@ -6,7 +6,6 @@
 #include "FileDialogs.h"
 #include "MainText.h"
 #include "MessageBox.h"
-#include "ProgramIdentity.h"
 #include "SettingsFile.h"
 #include "WordRead.h"
 
