@@ -141,7 +141,7 @@ void TDlgInputMotion::FileNameChanged() {
     FShownFile.clear();
     ShowTests({});
   }
-  if (EdtWord->text() != Host().Project().CPTSOURCE) Host().Project().SetModified(true);
+  if (EdtWord->text() != Host().Project().CPTSOURCE) Host().Document().Changed(ProjectPart::Values);
 }
 
 void TDlgInputMotion::EnableLayoutFields() {
@@ -180,7 +180,7 @@ void TDlgInputMotion::ShowGraph(CptProfile profile, const std::vector<TCptPoint>
   ProjectTables& tables = project.Tables();
   if (profile == CptProfile::ConeResistance) {
     SetProjectCptPoints(project, points);
-    project.SetModified(true);
+    Host().Document().Changed(ProjectPart::Values);
     ShowPointCount();
     Host().ShowGraph(tables.MotionInput);
     return;

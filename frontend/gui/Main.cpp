@@ -29,7 +29,7 @@
 namespace velto::frontend {
 
 TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), FProgramFolder(programFolder), FProject(std::make_unique<TProgramData>()) {
+    : QMainWindow(parent), FProgramFolder(programFolder) {
   FEngineLibraryFile = EngineLibraryPath(programFolder);
   // The program's icon from the desktop's icon theme when it is installed there.
   setWindowIcon(QIcon::fromTheme(QStringLiteral("velto"), MakeToolIcon(ToolIcon::SoilProfile)));
@@ -41,6 +41,9 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
   connect(FMdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
   CreateMenus();
   CreateToolBar();
+  connect(&FProject, &TProject::PartChanged, this, &TMainForm::ProjectChanged);
+  connect(&FProject, &TProject::ModifiedChanged, this, &QWidget::setWindowModified);
+  connect(&FProject, &TProject::Replaced, this, &TMainForm::UpdateCaption);
   statusBar()->showMessage(MainText::kReady);
   // Until the settings give the last size and position: 80 % of the screen, in its middle.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -229,14 +232,19 @@ void TMainForm::VisibleOffshoreColumns() {
   RefreshTableEditors();
 }
 
+void TMainForm::ProjectChanged(ProjectPart part) {
+  if (part == ProjectPart::Pile) UpdateSectionCommands();
+  if (part == ProjectPart::LoadTransfer) RefreshTableEditors();
+}
+
 void TMainForm::CheckSpeedButtons() {
   const bool enabled = FResultsLoaded && QFileInfo::exists(WithExtension(FProject->DATAFILE, QStringLiteral(".vt7p")));
   for (QAction* button : FResultButtons) button->setEnabled(enabled);
 }
 
-bool TMainForm::IsModified() const { return FProject->IsModified(); }
+bool TMainForm::IsModified() const { return FProject.IsModified(); }
 
-void TMainForm::SetModified(bool modified) { FProject->SetModified(modified); }
+void TMainForm::SetModified(bool modified) { FProject.SetModified(modified); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   CommitActiveDialog();

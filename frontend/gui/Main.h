@@ -39,7 +39,7 @@ class TMainForm : public QMainWindow, public TProjectHost {
   void Start(const QString& argument);
 
   // The child windows' view of the main window.
-  TProgramData& Project() override { return *FProject; }
+  TProject& Document() override { return FProject; }
   // The open project's offshore switch.
   bool OffshoreMode() const override { return FProject->IOFFSH == 1; }
   void OpenDialog(DialogKind kind) override;
@@ -49,10 +49,10 @@ class TMainForm : public QMainWindow, public TProjectHost {
   void SetWordProcessor(const QString& command) override { FWordProcessor = command; }
   QString UpdatePage() const override { return FUpdatePage; }
   void SetUpdatePage(const QString& address) override { FUpdatePage = address.trimmed(); }
-  void UpdateSectionCommands() override;
-  void VisibleOffshoreColumns() override;
+  // Enables the circular or noncircular section commands and closes the dialog of the other
+  // section type, after the pile's section type changed.
+  void UpdateSectionCommands();
   void EditTable(TGridTable& table) override;
-  void RefreshDialog(DialogKind kind) override;
 
   // File commands. FileSaveClick returns whether the project was written.
   void FileNewClick();
@@ -156,9 +156,17 @@ class TMainForm : public QMainWindow, public TProjectHost {
   void CloseDialog(DialogKind kind);
   // Shows the present columns, units and rows of the tables in the open table editors.
   void RefreshTableEditors();
+  // Runs the activation of the dialog of that kind again when it is open, so it shows the
+  // project's present values.
+  void RefreshDialog(DialogKind kind);
+  // Shows or hides the offshore and user-specified soil columns for the project's offshore switch
+  // and load-transfer method, and rebuilds the open soil editors.
+  void VisibleOffshoreColumns();
+  // Redraws what depends on the part of the project that changed.
+  void ProjectChanged(ProjectPart part);
 
   QString FProgramFolder;
-  std::unique_ptr<TProgramData> FProject;
+  TProject FProject;
   TResultGraphs FGraphs;
   TRecentFiles FRecentFiles;
   QString FWordProcessor;

@@ -88,9 +88,9 @@ void TMainForm::Start(const QString& argument) {
 void TMainForm::UpdateCaption() { setWindowTitle(MainText::kCaptionPrefix + DisplayName(FProject->DATAFILE)); }
 
 void TMainForm::NewProject() {
-  FProject = std::make_unique<TProgramData>();
-  FProject->IOFFSH = FOffshoreDefault ? 1 : 0;
-  FProject->SetModified(false);
+  auto project = std::make_unique<TProgramData>();
+  project->IOFFSH = FOffshoreDefault ? 1 : 0;
+  FProject.Replace(std::move(project));
   FResultsLoaded = false;
   ForgetCurveChoices(FGraphs);
 }
@@ -136,14 +136,13 @@ bool TMainForm::OpenFileName(const QString& name, int version) {
     return false;
   }
   for (const QString& notice : notices) ShowMessage(this, MessageKind::Information, notice);
-  FProject = std::move(project);
   QDir::setCurrent(QFileInfo(fileName).absolutePath());
-  UpdateCaption();
+  FProject.Replace(std::move(project));
   FResultsLoaded = false;
   ForgetCurveChoices(FGraphs);
   LoadResults();
   // Reading the results fills the project's result fields; the project is as the file says.
-  FProject->SetModified(false);
+  FProject.SetModified(false);
   CheckSpeedButtons();
   UpdatePrevFile(fileName);
   statusBar()->showMessage(fileName);
@@ -191,6 +190,7 @@ bool TMainForm::SaveProject() {
     return FSaveSucceeded;
   }
   FProject->SaveToFile();
+  FProject.SetModified(false);
   statusBar()->showMessage(dataFile);
   return true;
 }
@@ -208,6 +208,7 @@ void TMainForm::FileSaveAsClick() {
     FProject->DATAFILE = QFileInfo(chosen).absoluteFilePath();
     try {
       FProject->SaveToFile();
+      FProject.SetModified(false);
       FSaveSucceeded = true;
     } catch (const EInOutError& error) {
       FProject->DATAFILE = previousName;
@@ -229,8 +230,7 @@ void TMainForm::SetOffshoreMode(bool on) {
     FProject->IOFFSH = offshoreSwitch;
     // The offshore load-transfer methods are offered only in the offshore mode.
     if (!on && FProject->ITZMETH > 5) FProject->ITZMETH = 1;
-    FProject->SetModified(true);
-    VisibleOffshoreColumns();
+    FProject.Changed(ProjectPart::LoadTransfer);
     RefreshDialog(DialogKind::ComputationMethod);
   }
   UpdateRegistry();

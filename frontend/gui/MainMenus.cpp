@@ -284,7 +284,7 @@ void TMainForm::UnitsClick(int units) {
   if (units == FProject->IUNIT) return;
   CommitActiveDialog();
   FProject->SetUnits(units);
-  FProject->SetModified(true);
+  FProject.Changed(ProjectPart::Values);
   for (auto& [kind, window] : FDialogs) RefreshDialog(kind);
   RefreshTableEditors();
 }

@@ -77,7 +77,7 @@ void TDlgOptions::WriteProject() {
   TProgramData& project = Host().Project();
   Host().SetWordProcessor(EdtWord->text());
   Host().SetUpdatePage(EdtUpdatePage->text());
-  if (Fields().Write(project)) project.SetModified(true);
+  if (Fields().Write(project)) Host().Document().Changed(ProjectPart::Values);
 }
 
 TDlgTZPrint::TDlgTZPrint(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
@@ -103,8 +103,9 @@ void TDlgTZPrint::ReadProject() {
 void TDlgTZPrint::WriteProject() {
   TProgramData& project = Host().Project();
   const int print = PrintInternally->isChecked() ? 1 : 0;
-  if (print != project.ITZPRINT) project.SetModified(true);
+  if (print == project.ITZPRINT) return;
   project.ITZPRINT = print;
+  Host().Document().Changed(ProjectPart::Values);
 }
 
 TdlgTitle::TdlgTitle(TProjectHost& host, QWidget* parent) : TDataDialog(host, parent) {
@@ -142,7 +143,7 @@ void TdlgTitle::WriteProject() {
   TProgramData& project = Host().Project();
   if (TitleMemo->text() != project.TITLE) {
     project.TITLE = TitleMemo->text();
-    project.SetModified(true);
+    Host().Document().Changed(ProjectPart::Values);
   }
   project.DESIGNER = DataEdit1->text();
   project.JOBNUMBER = DataEdit2->text();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Project.h"
+
 #include <QString>
 
 namespace velto::frontend {
 
 class TGraphPlot;
 class TGridTable;
-class TProgramData;
 
 // The data dialogs and windows of the desktop program, as the main window opens them.
 enum class DialogKind {
@@ -22,13 +23,15 @@ enum class DialogKind {
   SoilPileProfile,
 };
 
-// What the child windows need of the main window. The project object is replaced by File New
-// and File Open, so a child asks for it each time instead of keeping a reference.
+// What the child windows need of the main window. The project data are replaced by File New
+// and File Open, so a child asks for them each time instead of keeping a reference; changes to the
+// project reach the windows that show it through the project's signals.
 class TProjectHost {
  public:
   virtual ~TProjectHost() = default;
 
-  virtual TProgramData& Project() = 0;
+  virtual TProject& Document() = 0;
+  TProgramData& Project() { return Document().Data(); }
   // Offshore Methods of the Options menu: the offshore methods and soil columns are offered.
   virtual bool OffshoreMode() const = 0;
   // Opens the dialog or window of that kind, or brings it to the front when it is open.
@@ -43,17 +46,8 @@ class TProjectHost {
   // Address of the server that Help > Check for Updates asks, as kept in the settings.
   virtual QString UpdatePage() const = 0;
   virtual void SetUpdatePage(const QString& address) = 0;
-  // After the pile's section type changed: enables the circular or noncircular commands and
-  // closes the dialog of the other section type.
-  virtual void UpdateSectionCommands() = 0;
-  // After the offshore switch or the load-transfer method changed: shows or hides the offshore
-  // and user-specified soil columns and rebuilds open soil editors.
-  virtual void VisibleOffshoreColumns() = 0;
   // Opens the editor window of one of the project's tables (the t-z depths, the area table).
   virtual void EditTable(TGridTable& table) = 0;
-  // Runs the activation of the dialog of that kind again when it is open, so it shows the
-  // project's present values (the pile material after the load-transfer method changed).
-  virtual void RefreshDialog(DialogKind kind) = 0;
 };
 
 }  // namespace velto::frontend

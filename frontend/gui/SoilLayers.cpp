@@ -106,6 +106,10 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
   connect(ButtonIns, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonInsClick);
   connect(ButtonDel, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonDelClick);
   connect(Button1, &QPushButton::clicked, this, &TDlgSoilLayers::Button1Click);
+  // A new load-transfer method or offshore switch changes the soil columns the layers show.
+  connect(&Host().Document(), &TProject::PartChanged, this, [this](ProjectPart part) {
+    if (part == ProjectPart::LoadTransfer) ReadProject();
+  });
 }
 
 int TDlgSoilLayers::LayerCount() const { return LayerGrid->rowCount(); }
@@ -251,7 +255,7 @@ void TDlgSoilLayers::WriteProject() {
       changed = true;
     }
   }
-  if (changed) project.SetModified(true);
+  if (changed) Host().Document().Changed(ProjectPart::Soil);
 }
 
 void TDlgSoilLayers::ButtonAddClick() {
@@ -259,7 +263,7 @@ void TDlgSoilLayers::ButtonAddClick() {
   WriteProject();
   TProgramData& project = Host().Project();
   project.Tables().D.AppendRowGroup();
-  project.SetModified(true);
+  Host().Document().Changed(ProjectPart::Soil);
   FCurrentRow = project.Tables().D.RowCount() - 1;
   BuildRows();
   LayerGrid->scrollToBottom();
@@ -270,7 +274,7 @@ void TDlgSoilLayers::ButtonInsClick() {
   WriteProject();
   TProgramData& project = Host().Project();
   project.Tables().D.InsertRowGroup(FCurrentRow);
-  project.SetModified(true);
+  Host().Document().Changed(ProjectPart::Soil);
   BuildRows();
   LayerGrid->scrollTo(LayerGrid->model()->index(FCurrentRow, 0));
 }
@@ -285,7 +289,7 @@ void TDlgSoilLayers::ButtonDelClick() {
   WriteProject();
   TProgramData& project = Host().Project();
   project.Tables().D.DeleteRowGroup(FCurrentRow);
-  project.SetModified(true);
+  Host().Document().Changed(ProjectPart::Soil);
   BuildRows();
 }
 

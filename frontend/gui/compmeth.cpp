@@ -173,8 +173,7 @@ void TfrmWaterDepth::ReadProject() {
   TProgramData& project = Host().Project();
   if (Host().OffshoreMode() && project.IOFFSH != 1) {
     project.IOFFSH = 1;
-    project.SetModified(true);
-    Host().VisibleOffshoreColumns();
+    Host().Document().Changed(ProjectPart::LoadTransfer);
   }
   const bool offshore = project.IOFFSH == 1;
   LoadTransfer[std::clamp(project.ITZMETH, 1, 9)]->setChecked(true);
@@ -225,18 +224,18 @@ void TfrmWaterDepth::WriteProject() {
   changed = Fields().Write(project) || changed;
   const bool transferChanged = transfer != project.ITZMETH;
   project.ITZMETH = transfer;
+  // The taper angle is used by FHWA only.
   if (transfer > 1 && project.TAPER != 0) {
     project.TAPER = 0;
-    project.SetModified(true);
-    Host().RefreshDialog(DialogKind::PileMaterial);
+    changed = true;
   }
-  if (transferChanged) Host().VisibleOffshoreColumns();
   project.METHOD = methods;
   project.ILOAD = tension ? 1 : 0;
   project.IDRAINED = drained;
   project.IREDUCE = reduce;
   project.ICRIT = critical;
-  if (changed) project.SetModified(true);
+  if (transferChanged) Host().Document().Changed(ProjectPart::LoadTransfer);
+  if (changed) Host().Document().Changed(ProjectPart::Methods);
 
   // Silt layers the methods no longer use turn into sand, after the user agreed.
   const int siltLayers = SiltLayerCount(project.Tables());
@@ -244,7 +243,7 @@ void TfrmWaterDepth::WriteProject() {
     const QString question = QString::fromLatin1(kSiltBecomesSand).arg(siltLayers);
     if (AskQuestion(this, question, QuestionButtons::YesNo) == MessageAnswer::Yes) {
       TurnSiltLayersIntoSand(project.Tables());
-      project.SetModified(true);
+      Host().Document().Changed(ProjectPart::Soil);
     } else {
       FDeclinedSiltChange = methods;
     }

@@ -94,7 +94,7 @@ void TfrmShaftpeneta::WriteProject() {
     project.IPLUG = Plug->checkedId();
     changed = true;
   }
-  if (changed) project.SetModified(true);
+  if (changed) Host().Document().Changed(ProjectPart::Values);
 }
 
 }  // namespace velto::frontend

@@ -26,8 +26,7 @@ TfrmNCsection::TfrmNCsection(TProjectHost& host, QWidget* parent) : TDataDialog(
 void TfrmNCsection::ReadProject() { Fields().Read(Host().Project()); }
 
 void TfrmNCsection::WriteProject() {
-  TProgramData& project = Host().Project();
-  if (Fields().Write(project)) project.SetModified(true);
+  if (Fields().Write(Host().Project())) Host().Document().Changed(ProjectPart::Values);
 }
 
 }  // namespace velto::frontend

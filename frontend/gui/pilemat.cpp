@@ -119,9 +119,13 @@ TfrmMaterial::TfrmMaterial(TProjectHost& host, QWidget* parent) : TDataDialog(ho
   for (QButtonGroup* group : {FPileType, FSteelEnd, FConcreteShape, FConcreteEnd, FAreaSource}) {
     connect(group, &QButtonGroup::idClicked, this, &TfrmMaterial::ApplyEnablingRules);
   }
+  // The taper angle applies only with FHWA: a change of the methods shows the project again.
+  connect(&Host().Document(), &TProject::PartChanged, this, [this](ProjectPart part) {
+    if (part == ProjectPart::Methods) ReadProject();
+  });
   connect(DataButton, &QPushButton::clicked, this, [this] {
     Host().EditTable(Host().Project().Tables().Sectionaldata);
-    Host().Project().SetModified(true);
+    Host().Document().Changed(ProjectPart::Values);
   });
 }
 
@@ -167,8 +171,7 @@ void TfrmMaterial::WriteProject() {
   project.ICLOSED = closed;
   project.ISECT = source;
   changed = Fields().Write(project) || changed;
-  if (changed) project.SetModified(true);
-  Host().UpdateSectionCommands();
+  if (changed) Host().Document().Changed(ProjectPart::Pile);
 }
 
 void TfrmMaterial::CloseClick() {

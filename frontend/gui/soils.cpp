@@ -336,7 +336,7 @@ void TDlgSoils::WriteProject() {
     if (!holdsValues || AskQuestion(this, question, QuestionButtons::YesNo) == MessageAnswer::Yes)
       store(cleared.Column, 0, cleared.Integer);
   }
-  if (changed) project.SetModified(true);
+  if (changed) FHost.Document().Changed(ProjectPart::Soil);
 }
 
 void TDlgSoils::Finish() {

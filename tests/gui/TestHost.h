@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramData.h"
+#include "Project.h"
 #include "ProjectHost.h"
 
 #include <QStringList>
@@ -12,7 +12,7 @@ namespace velto::frontend {
 // dialogs asked of it.
 class TestHost : public TProjectHost {
  public:
-  TProgramData& Project() override { return *project; }
+  TProject& Document() override { return project; }
   bool OffshoreMode() const override { return offshoreMode; }
   void OpenDialog(DialogKind) override {}
   void ShowGraph(TGraphPlot&) override { ++graphsShown; }
@@ -21,22 +21,15 @@ class TestHost : public TProjectHost {
   void SetWordProcessor(const QString& command) override { wordProcessor = command; }
   QString UpdatePage() const override { return updatePage; }
   void SetUpdatePage(const QString& address) override { updatePage = address; }
-  void UpdateSectionCommands() override { ++sectionUpdates; }
-  void VisibleOffshoreColumns() override {
-    project->Tables().VisibleOffshoreColumns(project->IOFFSH, project->ITZMETH);
-  }
   void EditTable(TGridTable& table) override { editedTables.push_back(&table); }
-  void RefreshDialog(DialogKind kind) override { refreshed.push_back(kind); }
 
-  std::unique_ptr<TProgramData> project = std::make_unique<TProgramData>();
+  TProject project;
   bool offshoreMode = false;
   QString wordProcessor = QStringLiteral("xdg-open");
   QString updatePage;
   int graphsShown = 0;
-  int sectionUpdates = 0;
   QStringList editedFiles;
   std::vector<TGridTable*> editedTables;
-  std::vector<DialogKind> refreshed;
 };
 
 }  // namespace velto::frontend

@@ -109,7 +109,7 @@ class ExportDialogTest : public QObject {
     QCOMPARE(run.status, 0);
     QVERIFY2(run.read, qPrintable(run.error));
     TestHost host;
-    host.project = std::move(run.project);
+    host.project.Replace(std::move(run.project));
     TDlgExport dialog(run.graphs, host, ResultGraphsEnabled(*host.project, true));
     const QString fromProgram = FBooks.filePath(example + QStringLiteral("_program.xlsx"));
     const QString fromCommand = FBooks.filePath(example + QStringLiteral("_command.xlsx"));

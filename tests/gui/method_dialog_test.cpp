@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velto::frontend;
@@ -143,6 +144,7 @@ class MethodDialogTest : public QObject {
     dialog.Tension->click();
     dialog.deREDUCT->setText("0.7");
     dialog.Factors->button(1)->click();
+    QSignalSpy changes(&host.project, &TProject::PartChanged);
     dialog.WriteProject();
     const TProgramData& p = *host.project;
     QCOMPARE(p.ITZMETH, 5);
@@ -154,7 +156,10 @@ class MethodDialogTest : public QObject {
     QCOMPARE(p.IREDUCE, 1);
     QCOMPARE(p.IDRAINED, 0);
     QCOMPARE(p.TAPER, 0.0);  // not FHWA
-    QCOMPARE(host.refreshed.size(), std::size_t(1));
+    // The soil tables and the pile material (whose taper angle went) hear of it.
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes[0][0].value<ProjectPart>(), ProjectPart::LoadTransfer);
+    QCOMPARE(changes[1][0].value<ProjectPart>(), ProjectPart::Methods);
     QVERIFY(p.Tables().tblDataSand.Column(6).Visible);  // user-specified columns shown
 
     dialog.Compression->click();

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velto::frontend;
@@ -96,13 +97,16 @@ class PileDialogsTest : public QObject {
     TestHost host;
     TfrmMaterial dialog(host);
     dialog.ReadProject();
+    QSignalSpy changes(&host.project, &TProject::PartChanged);
     QVERIFY(dialog.SteelEnd()->button(0)->parentWidget()->isEnabled());
     dialog.PileType()->button(6)->click();
     QVERIFY(!dialog.SteelEnd()->button(0)->parentWidget()->isEnabled());
     dialog.WriteProject();
     QCOMPARE(host.project->IPILE, 6);
     QCOMPARE(host.project->ICIRCULAR, false);
-    QCOMPARE(host.sectionUpdates, 1);
+    // The main window hears of it and offers the noncircular section.
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].value<ProjectPart>(), ProjectPart::Pile);
   }
 
   void squarePrecastPileKeepsItsEndAndShape() {
@@ -145,6 +149,22 @@ class PileDialogsTest : public QObject {
     QCOMPARE(dialog.deAngle->isEnabled(), enabled);
     dialog.WriteProject();
     QCOMPARE(host.project->TAPER, stored);
+  }
+
+  // Another dialog turning FHWA off reaches an open pile material dialog through the project.
+  void taperAngleFollowsAChangeOfMethods() {
+    TestHost host;
+    host.project->METHOD[1] = 1;
+    host.project->IPILE = 2;
+    host.project->TAPER = 1.5;
+    TfrmMaterial dialog(host);
+    dialog.ReadProject();
+    QVERIFY(dialog.deAngle->isEnabled());
+    QCOMPARE(dialog.deAngle->text(), QStringLiteral("1.5"));
+    host.project->METHOD[1] = 0;
+    host.project.Changed(ProjectPart::Methods);
+    QVERIFY(!dialog.deAngle->isEnabled());
+    QCOMPARE(dialog.deAngle->text(), QStringLiteral("0"));
   }
 
   void areaSourceEnablesItsControls() {

@@ -30,7 +30,7 @@ std::unique_ptr<TProgramData> SandOverClayExample() {
 // The elevation view of that example, activated once.
 struct OpenedExampleView {
   OpenedExampleView() {
-    host.project = SandOverClayExample();
+    host.project.Replace(SandOverClayExample());
     view.ReadProject();
   }
   TestHost host;
@@ -48,7 +48,7 @@ class ProfileViewTest : public QObject {
  private slots:
   void readsTheProjectEachActivation() {
     TestHost host;
-    host.project = SandOverClayExample();
+    host.project.Replace(SandOverClayExample());
     std::unique_ptr<TDataDialog> window(CreateDataDialog(DialogKind::SoilPileProfile, host));
     auto* view = qobject_cast<TDlgSideView*>(window.get());
     QVERIFY(view != nullptr);
