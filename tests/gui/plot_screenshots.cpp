@@ -1,10 +1,12 @@
 // Pictures of every result graph of each example as the plot window shows it (legend and markers
-// on), whole and zoomed to the upper left quarter, with the soil-layer strip on the capacity
-// graphs, and each graph printed to PDF: for looking at them, and for the user guide.
+// on, the legend where the window puts it), whole and zoomed to the upper left quarter, with the
+// soil-layer strip on the capacity graphs, and each graph printed to PDF with the example's title
+// block: for looking at them, and for the user guide.
 //   plot_screenshots OUTPUT_FOLDER
 #include "ExampleRun.h"
 #include "PlotForm.h"
 #include "PltData.h"
+#include "TestHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,51 +23,13 @@ QString FileStem(const QString& caption) {
   return stem;
 }
 
-// Ink of the curves (not white and not the grey of the grid) inside a rectangle of the canvas.
-int CurveInk(const QImage& canvas, const QRect& area) {
-  int ink = 0;
-  for (int y = std::max(0, area.top()); y <= std::min(canvas.height() - 1, area.bottom()); ++y) {
-    for (int x = std::max(0, area.left()); x <= std::min(canvas.width() - 1, area.right()); ++x) {
-      const QColor c(canvas.pixel(x, y));
-      ink += c.red() != c.green() || c.green() != c.blue() || c.red() < 100 ? 1 : 0;
-    }
-  }
-  return ink;
-}
-
-// Drags the legend into the corner of the plot area where it hides the least of the curves, as
-// the user does before printing or saving a graph.
-void MoveLegendToFreeCorner(TPlotForm& form) {
-  TPlotLegend* legend = form.Legend();
-  if (!legend->isVisible()) return;
-  legend->hide();
-  const QImage canvas = form.Canvas()->grab().toImage();
-  legend->show();
-  const TPixelRect plot = form.PlotRect();
-  const int margin = 12;  // clear of the tick marks along the edges
-  const QPoint corners[] = {{plot.Right - legend->width() - margin, plot.Bottom - legend->height() - margin},
-                            {plot.Left + margin, plot.Bottom - legend->height() - margin},
-                            {plot.Right - legend->width() - margin, plot.Top + margin},
-                            {plot.Left + margin, plot.Top + margin}};
-  QPoint best = corners[0];
-  int leastInk = CurveInk(canvas, QRect(best, legend->size()));
-  for (const QPoint& corner : corners) {
-    const int ink = CurveInk(canvas, QRect(corner, legend->size()));
-    if (ink < leastInk) {
-      leastInk = ink;
-      best = corner;
-    }
-  }
-  legend->move(best);
-}
-
-void Shoot(TGraphPlot& graph, const QString& prefix) {
-  auto* form = new TPlotForm(graph);
+void Shoot(TGraphPlot& graph, TProjectHost& host, const QString& prefix) {
+  auto* form = new TPlotForm(graph, &host);
   form->resize(1000, 700);
   form->show();
   QApplication::processEvents();
   auto save = [&](const char* suffix) {
-    MoveLegendToFreeCorner(*form);
+    QApplication::processEvents();
     form->grab().save(prefix + QLatin1String(suffix) + QStringLiteral(".png"));
   };
   save("");
@@ -106,9 +70,11 @@ int main(int argc, char** argv) {
       QTextStream(stderr) << example << ": " << run.error << '\n';
       return 1;
     }
+    TestHost host;
+    host.project = std::move(run.project);
     for (TGraphPlot* graph : run.graphs.All()) {
       if (graph->LineCount() == 0) continue;
-      Shoot(*graph, output.filePath(QString::fromLatin1(example) + QLatin1Char('-') + FileStem(graph->Caption)));
+      Shoot(*graph, host, output.filePath(QString::fromLatin1(example) + QLatin1Char('-') + FileStem(graph->Caption)));
     }
   }
   return 0;
