@@ -27,36 +27,31 @@
 namespace velto::frontend {
 namespace {
 
-// Heading of each grid column: first line, second line in English units, in S.I. units.
-struct Heading {
-  const char* first;
-  const char* english;
-  const char* si;
+// One column of the layer grid, described once: its heading (first line, second line in English
+// and in S.I. units), its width in a grid 817 pixels wide (a wider grid scales the widths in
+// proportion) and the column of the soil table that its fields show (-1: the layer's button or
+// its soil type).
+struct TLayerColumn {
+  const QString& first;
+  const QString& english;
+  const QString& si;
+  int width;
+  int tableColumn;
 };
-constexpr std::array<Heading, 7> kHeadings{{
-    {"  Layer ", "        ", "        "},
-    {" Soil Type ", "           ", "           "},
-    {" Depth at Bottom * ", " of each layer (ft) ", " of each layer (m) "},
-    {" Max. Side Friction ** ", "       (lb/ft^2)    ", "       (kN/m^2)    "},
-    {" Max. End Bearing ** ", "       (lb/ft^2)    ", "       (kN/m^2)    "},
-    {" Reduction/Resistance *** ", " Factors on Side Friction ", " Factors on Side Friction "},
-    {" Reduction/Resistance *** ", "  Factors on End Bearing ", "  Factors on End Bearing "},
+const std::array<TLayerColumn, 7> kColumns{{
+    {SoilText::kLayerHeading, SoilText::kBlankHeading8, SoilText::kBlankHeading8, 131, -1},
+    {SoilText::kSoilTypeHeading, SoilText::kBlankHeading11, SoilText::kBlankHeading11, 72, -1},
+    {SoilText::kBottomHeading, SoilText::kBottomFeet, SoilText::kBottomMetres, 94, SoilColumn::Bottom},
+    {SoilText::kMaxSideHeading, SoilText::kStressPounds, SoilText::kStressKilonewtons, 106,
+     SoilColumn::MaxSideFriction},
+    {SoilText::kMaxTipHeading, SoilText::kStressPounds, SoilText::kStressKilonewtons, 106, SoilColumn::MaxEndBearing},
+    {SoilText::kFactorHeading, SoilText::kSideFactorLine, SoilText::kSideFactorLine, 135, SoilColumn::SideFactor},
+    {SoilText::kFactorHeading, SoilText::kTipFactorLine, SoilText::kTipFactorLine, 135, SoilColumn::TipFactor},
 }};
-// Column widths of a grid 817 pixels wide; a wider grid scales them in proportion.
-constexpr std::array<int, 7> kColumnWidths{131, 72, 94, 106, 106, 135, 135};
 constexpr int kDesignWidth = 817;
 constexpr int kGridHeight = 186;
 
-// The soil-table column of each numeric grid column.
-int TableColumnOf(int gridColumn) {
-  switch (gridColumn) {
-    case TDlgSoilLayers::ColBottom: return SoilColumn::Bottom;
-    case TDlgSoilLayers::ColMaxSide: return SoilColumn::MaxSideFriction;
-    case TDlgSoilLayers::ColMaxTip: return SoilColumn::MaxEndBearing;
-    case TDlgSoilLayers::ColSideFactor: return SoilColumn::SideFactor;
-    default: return SoilColumn::TipFactor;
-  }
-}
+int TableColumnOf(int gridColumn) { return kColumns[static_cast<std::size_t>(gridColumn)].tableColumn; }
 
 const char* const kRowProperty = "layerRow";
 
@@ -67,7 +62,7 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectHost& host, QWidget* parent) : TDataDialo
   auto* outer = new QVBoxLayout(this);
   auto* group = new QGroupBox(SoilText::kLayersGroup, this);
   auto* groupLayout = new QVBoxLayout(group);
-  LayerGrid = new QTableWidget(0, static_cast<int>(kHeadings.size()), group);
+  LayerGrid = new QTableWidget(0, static_cast<int>(kColumns.size()), group);
   LayerGrid->verticalHeader()->hide();
   LayerGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   LayerGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -132,10 +127,8 @@ void TDlgSoilLayers::ReadProject() {
   const TProgramData& project = Host().Project();
   FSiltAllowed = SiltAllowed(project.METHOD);
   QStringList headings;
-  for (const Heading& heading : kHeadings) {
-    headings << QString::fromLatin1(heading.first) + QLatin1Char('\n') +
-                    QString::fromLatin1(project.IUNIT == 2 ? heading.si : heading.english);
-  }
+  for (const TLayerColumn& column : kColumns)
+    headings << column.first + QLatin1Char('\n') + (project.IUNIT == 2 ? column.si : column.english);
   LayerGrid->setHorizontalHeaderLabels(headings);
   // The columns keep their proportions; the grid is as wide as the widest heading asks.
   const QFontMetrics metrics = LayerGrid->horizontalHeader()->fontMetrics();
@@ -145,7 +138,7 @@ void TDlgSoilLayers::ReadProject() {
     int widest = 0;
     for (const QString& line : headings[column].split(QLatin1Char('\n')))
       widest = std::max(widest, metrics.horizontalAdvance(line));
-    scale = std::max(scale, double(widest + margins) / kColumnWidths[static_cast<std::size_t>(column)]);
+    scale = std::max(scale, double(widest + margins) / kColumns[static_cast<std::size_t>(column)].width);
   }
   LayerGrid->setMinimumWidth(static_cast<int>(kDesignWidth * scale) +
                              LayerGrid->verticalScrollBar()->sizeHint().width() + 2 * LayerGrid->frameWidth());
@@ -213,9 +206,8 @@ void TDlgSoilLayers::WatchRow(QWidget* control, int row) {
 bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event) {
   if (watched == LayerGrid->viewport() && event->type() == QEvent::Resize) {
     const int width = LayerGrid->viewport()->width();
-    for (int column = 0; column < static_cast<int>(kColumnWidths.size()); ++column) {
-      LayerGrid->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)] * width / kDesignWidth);
-    }
+    for (int column = 0; column < static_cast<int>(kColumns.size()); ++column)
+      LayerGrid->setColumnWidth(column, kColumns[static_cast<std::size_t>(column)].width * width / kDesignWidth);
   } else if (event->type() == QEvent::FocusIn) {
     const QVariant row = watched->property(kRowProperty);
     if (row.isValid()) FCurrentRow = row.toInt();

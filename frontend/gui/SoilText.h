@@ -20,6 +20,21 @@ inline const QString kLayersNotes = QStringLiteral(
     "*** Reduction factors can be specified for LRFD requirement or for other design considerations such as "
     "driving strength loss.");
 inline const QString kClose = QStringLiteral("Close");
+// Headings of the layer grid: first line, then the second line in English and in S.I. units.
+inline const QString kLayerHeading = QStringLiteral("  Layer ");
+inline const QString kSoilTypeHeading = QStringLiteral(" Soil Type ");
+inline const QString kBlankHeading8 = QStringLiteral("        ");
+inline const QString kBlankHeading11 = QStringLiteral("           ");
+inline const QString kBottomHeading = QStringLiteral(" Depth at Bottom * ");
+inline const QString kBottomFeet = QStringLiteral(" of each layer (ft) ");
+inline const QString kBottomMetres = QStringLiteral(" of each layer (m) ");
+inline const QString kMaxSideHeading = QStringLiteral(" Max. Side Friction ** ");
+inline const QString kMaxTipHeading = QStringLiteral(" Max. End Bearing ** ");
+inline const QString kStressPounds = QStringLiteral("       (lb/ft^2)    ");
+inline const QString kStressKilonewtons = QStringLiteral("       (kN/m^2)    ");
+inline const QString kFactorHeading = QStringLiteral(" Reduction/Resistance *** ");
+inline const QString kSideFactorLine = QStringLiteral(" Factors on Side Friction ");
+inline const QString kTipFactorLine = QStringLiteral("  Factors on End Bearing ");
 inline const QString kLayerRow = QStringLiteral("Layer %1");
 inline const QString kEditLayer = QStringLiteral("Edit Layer ");
 inline const QString kSand = QStringLiteral("Sand");
