@@ -62,7 +62,7 @@ TDlgSideView::TDlgSideView(TProjectHost& host, QWidget* parent)
   layout->addWidget(FCanvas, 1);
   auto* buttons = new QHBoxLayout;
   auto* print = new QPushButton(tr("&Print..."), this);
-  auto* save = new QPushButton(tr("Save &Picture..."), this);
+  auto* save = new QPushButton(tr("Sa&ve Picture..."), this);
   buttons->addWidget(print);
   buttons->addWidget(save);
   buttons->addStretch(1);

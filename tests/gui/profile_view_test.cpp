@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +135,20 @@ class ProfileViewTest : public QObject {
     }
     QVERIFY(test::MostCommonColor(png, QRect(20, 130, 200, 110)) !=
             test::MostCommonColor(png, QRect(20, 280, 200, 250)));
+  }
+
+  // Each button answers to its own Alt key, so Alt+P prints rather than saving a picture.
+  void buttonsHaveDistinctAccessKeys() {
+    TestHost host;
+    TDlgSideView view(host);
+    QStringList keys;
+    for (QPushButton* button : view.findChildren<QPushButton*>()) {
+      const QString key = QKeySequence::mnemonic(button->text()).toString();
+      if (key.isEmpty()) continue;
+      QVERIFY2(!keys.contains(key), qPrintable(button->text()));
+      keys << key;
+    }
+    QVERIFY(keys.contains(QStringLiteral("Alt+P")));
   }
 
   void depthUnderThePointerGoesIntoTheCaption_data() {
