@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     TestHost host;
-    host.project = std::move(run.project);
+    host.project.Replace(std::move(run.project));
     for (TGraphPlot* graph : run.graphs.All()) {
       if (graph->LineCount() == 0) continue;
       Shoot(*graph, host, output.filePath(QString::fromLatin1(example) + QLatin1Char('-') + FileStem(graph->Caption)));
