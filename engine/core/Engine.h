@@ -102,10 +102,9 @@ class Engine {
   // Value of an increment table at a depth: the increment holding it (the first whose bottom
   // is not above the depth), linear between its top and bottom values.
   double valueAtDepth(const IncrementPairs& table, double depth) const;
-  double OFFCLAYTIP(int i);  // unit end bearing of clay increment i for ICP/MTD, Fugro, UWA
-  EndValues ICPCLAY(int i);  // ICP/MTD unit skin friction of clay increment i, also for Fugro and UWA
   // The routines of the methods (unit skin friction, sand end bearing) are free functions over
-  // an engine, listed in the method table (MethodTable.cpp).
+  // an engine, listed in the method table (MethodTable.cpp); the offshore methods' clay rules are
+  // in OffshoreIncrements.h.
 
   // Capacity table of method IMETH into the report, and its group of the plot data file.
   void writeCapacityTable(int IMETH);

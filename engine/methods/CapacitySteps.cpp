@@ -58,7 +58,7 @@ void Engine::QUNITSTEP() {
   for (int i = 1; i <= S.NINC; ++i) {
     const SoilValues& increment = S.SOILI[i];
     if (isSandForEndBearing(increment)) continue;
-    double q = method.coneBasedClay ? OFFCLAYTIP(i) : 9.0 * increment[soil::SU];
+    double q = method.coneBasedClay ? OFFCLAYTIP(*this, i) : 9.0 * increment[soil::SU];
     if (increment[soil::QMAX] != NOLIMIT) q = std::min(q, increment[soil::QMAX]);
     S.CAP.QINC[i] = {q, q};
   }

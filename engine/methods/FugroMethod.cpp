@@ -47,7 +47,7 @@ void FUGROMETHOD(Engine& engine) {
       friction = {fugroSandSkinFriction(qc, S.SIGVTOP[i], pa, heightRatio, tension),
                   fugroSandSkinFriction(qc, S.SIGVBOT[i], pa, heightRatio, tension)};
     } else {
-      friction = engine.ICPCLAY(i);
+      friction = ICPCLAY(engine, i);
     }
     S.CAP.FINC[i] = friction;
     S.CAP.PLUG[imeth::FUGRO][i] = friction;

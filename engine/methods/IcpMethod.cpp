@@ -104,16 +104,17 @@ double equivalentRadius(const RunState& S) {
 // ICP/MTD unit skin friction of clay increment i (top and bottom): 0.8 Kc s'v tan(delta), with
 // delta read from the plasticity index and Kc from the sensitivity, the yield stress ratio and
 // h/R* (at least 8). Writes its error and warning lines into the report.
-EndValues Engine::ICPCLAY(int i) {
+EndValues ICPCLAY(Engine& engine, int i) {
+  RunState& S = engine.S;
   const SoilValues& soilValues = S.SOILI[i];
   if (S.IUNIT != 1) S.SIGVBOT[i] = std::max(S.SIGVBOT[i], 1e-10);
   const double plasticityIndex = soilValues[soil::PI];
-  if (plasticityIndex < 0.0) reportWarning({NO_PLASTICITY_INDEX});
+  if (plasticityIndex < 0.0) engine.reportWarning({NO_PLASTICITY_INDEX});
   const double delta = DELTAPI(plasticityIndex);
   double heightOverRadius = heightAboveTip(S, i) / equivalentRadius(S);
   if (heightOverRadius < 8.0) {
     // Increments below the tip do not bear on the pile and are not reported.
-    if (reachesPile(S, i)) reportWarning({TOO_CLOSE_TO_TIP});
+    if (reachesPile(S, i)) engine.reportWarning({TOO_CLOSE_TO_TIP});
     heightOverRadius = 8.0;
   }
   // Without an intact and a remolded strength the sensitivity cannot be formed; the clay is
@@ -122,7 +123,7 @@ EndValues Engine::ICPCLAY(int i) {
   if (soilValues[soil::SU] > 0.0 && soilValues[soil::SUR] > 0.0)
     sensitivity = soilValues[soil::SU] / soilValues[soil::SUR];
   else
-    reportWarning({NO_SENSITIVITY});
+    engine.reportWarning({NO_SENSITIVITY});
   const double pressure = icpClayEarthPressure(sensitivity, soilValues[soil::YSR], heightOverRadius);
   const double friction = double(0.8f) * pressure * std::tan(delta / DEGREES_PER_RADIAN);
   return {friction * S.SIGVTOP[i], friction * S.SIGVBOT[i]};
@@ -148,7 +149,7 @@ void ICPMETHOD(Engine& engine) {
       friction.bottom =
           icpSandSkinFriction(icpRadialStress(qc, S.SIGVBOT[i], pa, heightOverRadius), dilation, phi, tension, open);
     } else {
-      friction = engine.ICPCLAY(i);
+      friction = ICPCLAY(engine, i);
     }
     S.CAP.FINC[i] = friction;
     S.CAP.PLUG[imeth::ICP][i] = friction;
@@ -171,10 +172,11 @@ void QUNITSTEP_ICP(Engine& engine) {
 
 // Cone-based unit end bearing of clay increment i for ICP/MTD, Fugro and UWA (9 SU when the plug
 // of an open pile is left to the program).
-double Engine::OFFCLAYTIP(int i) {
+double OFFCLAYTIP(Engine& engine, int i) {
+  const RunState& S = engine.S;
   const double strengthBearing = 9.0 * S.SOILI[i][soil::SU];
-  return offshoreClayEndBearing(QCINC(i, ConeStep::endBearing), strengthBearing, coneMethodBore(S) < 1e-6, S.IPLUG,
-                                S.IDRAINED);
+  return offshoreClayEndBearing(engine.QCINC(i, Engine::ConeStep::endBearing), strengthBearing,
+                                coneMethodBore(S) < 1e-6, S.IPLUG, S.IDRAINED);
 }
 
 }  // namespace velto::engine

@@ -5,8 +5,6 @@
 // capacity steps, the passes, the input echo and the report read this table instead of naming
 // methods.
 
-#include <string_view>
-
 #include "core/Engine.h"
 #include "velto/Methods.h"
 
@@ -15,11 +13,18 @@ namespace velto::engine {
 // A routine of one method, working on the run state of `engine`.
 using MethodRoutine = void (*)(Engine& engine);
 
+// Blanks between the frame's "*" and the method's report title (velto/Methods.h) on the title line
+// of its report table; the frame is as wide as that line.
+struct TitleMargins {
+  int left = 2;
+  int right = 2;
+};
+
 struct CapacityMethod {
-  int index = 0;                  // method index IMETH
-  const char* echoText = "";      // its line in the input echo
-  int frameIndent = 0;            // indent of its report table's frame
-  std::string_view frameTitle{};  // title line of the frame; the frame is as wide as the title
+  int index = 0;                // method index IMETH
+  const char* echoText = "";    // its line in the input echo
+  int frameIndent = 0;          // indent of its report table's frame
+  TitleMargins titleMargins{};  // around the report title inside the frame
   // Unit skin friction of every increment into FINC and its plug copy PLUG[IMETH].
   MethodRoutine routine = nullptr;
   // Unit end bearing QINC of the sand increments; without one the previous values stay.

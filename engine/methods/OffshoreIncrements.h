@@ -5,6 +5,17 @@
 
 #include "core/RunState.h"
 
+namespace velto::engine {
+
+class Engine;
+
+// ICP/MTD unit skin friction of clay increment i, also the clay rule of Fugro and UWA.
+EndValues ICPCLAY(Engine& engine, int i);
+// Cone-based unit end bearing of clay increment i for ICP/MTD, Fugro and UWA.
+double OFFCLAYTIP(Engine& engine, int i);
+
+}  // namespace velto::engine
+
 namespace velto::engine::offshore {
 
 // The offshore skin-friction rules treat an increment as sand when SOILTYPE - 1 <= 0 (English)

@@ -52,7 +52,7 @@ void USACEMETHOD(Engine& engine) {
   RunState& S = engine.S;
   using namespace soil;
   const bool english = S.IUNIT == 1;
-  const bool apiSelected = S.METHOD[4] == 1;  // KO then holds the API RP 2A coefficient
+  const bool apiSelected = S.METHOD[methodCode(imeth::API)] == 1;  // KO then holds the API RP 2A coefficient
   auto& cap = S.CAP;
   auto& plug = cap.PLUG[imeth::USACE];
   if (S.ICRIT == 1) S.ZCRITSTRESS = 0.0;

@@ -74,7 +74,7 @@ void UWAMETHOD(Engine& engine) {
           uwaSandSkinFriction(qc, S.SIGVTOP[i], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi, tension),
           uwaSandSkinFriction(qc, S.SIGVBOT[i], pa, areaRatio, heightOverDiameter, S.ODW, roughness, phi, tension)};
     } else {
-      friction = engine.ICPCLAY(i);
+      friction = ICPCLAY(engine, i);
     }
     S.CAP.FINC[i] = friction;
     S.CAP.PLUG[imeth::UWA][i] = friction;

@@ -15,9 +15,7 @@ using fmt::X;
 
 // " OF THE <name> METHOD" for method index IMETH, in the report's capitals.
 std::string ofMethod(int IMETH) {
-  std::string name;
-  for (const MethodInfo& method : METHODS)
-    if (method.index == IMETH) name = method.name;
+  std::string name = methodOfIndex(IMETH).name;
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return " OF THE " + name + " METHOD";
 }
@@ -29,10 +27,12 @@ std::string ofMethod(int IMETH) {
 // capacity; an asterisk before the capacity where the soil plug's inner friction governed the tip.
 void Engine::writeCapacityTable(int IMETH) {
   const CapacityMethod& capacity = capacityMethod(IMETH);
-  const std::string frameLine = X(capacity.frameIndent) + std::string(capacity.frameTitle.size(), '*');
+  const std::string title =
+      "*" + X(capacity.titleMargins.left) + methodOfIndex(IMETH).reportTitle + X(capacity.titleMargins.right) + "*";
+  const std::string frameLine = X(capacity.frameIndent) + std::string(title.size(), '*');
   for (const char* line : {"", "", ""}) report.line(line);
   report.line(frameLine);
-  report.line(X(capacity.frameIndent) + std::string(capacity.frameTitle));
+  report.line(X(capacity.frameIndent) + title);
   report.line(frameLine);
   report.line("");
 

@@ -72,7 +72,7 @@ void Engine::readDataFile(ListReader& in) {
   if (S.IREDUCE != 0 && S.IREDUCE != 1) in.fail("IREDUCE", "(" + std::to_string(S.IREDUCE) + ") must be 0 or 1");
 
   in.beginRecord();
-  for (int code = 1; code <= CAP_METHODS; ++code)
+  for (int code = 1; code <= METHOD_SWITCHES; ++code)
     S.METHOD[code] = in.readInteger("METHOD(" + std::to_string(code) + ")");
 
   in.beginRecord();

@@ -43,7 +43,7 @@ void methodsSection(const RunState& S, OutputFile& report) {
   blankLines(report, 3);
   report.line(X(10) + "COMPUTATION METHOD(S) FOR PILE CAPACITY : ");
   report.line("");
-  for (int code = 1; code <= CAP_METHODS; ++code) {
+  for (int code = 1; code <= METHOD_SWITCHES; ++code) {
     if (S.METHOD[code] != 1) continue;
     report.line(X(10) + methodText(code));
     const int method = methodIndex(code);
@@ -64,7 +64,7 @@ void loadingAndPileTypeSection(const RunState& S, OutputFile& report) {
   blankLines(report, 2);
   report.line(X(10) + "TYPE OF LOADING : ");
   report.line(X(10) + (S.ILOAD == 1 ? "- TENSION  " : "- COMPRESSION  "));
-  if (S.ILOAD == 1 && S.METHOD[4] == 1)
+  if (S.ILOAD == 1 && S.METHOD[methodCode(imeth::API)] == 1)
     report.line(X(10) + "  REDUCTION FACTOR FOR TENSION LOADING =" + F(S.TENSFAC, 10, 2));
 
   blankLines(report, 2);
@@ -95,7 +95,7 @@ void loadingAndPileTypeSection(const RunState& S, OutputFile& report) {
     default: break;
   }
   const bool tapered = S.IPILE == 2 || S.IPILE == 4 || S.IPILE == 5 || S.IPILE == 7;
-  if (S.METHOD[4] == 1 && tapered && S.TAPER > 0.0)
+  if (S.METHOD[methodCode(imeth::API)] == 1 && tapered && S.TAPER > 0.0)
     report.line(X(10) + "Angle of taper for a tapered pile  (degrees) =" + F(S.TAPER, 10, 2));
 }
 

@@ -34,7 +34,7 @@ void Engine::QWCURVE() {
   T.QTIPMAX = std::max(0.0, T.ENDPEN[S.NPEN + 1] * (english ? 1000.0 : 1.0));
   T.QWLOAD[1] = 0.0;
   T.QWMOVE[1] = 0.0;
-  if (S.ITZMETH != 2) {
+  if (S.ITZMETH != methodCode(imeth::USACE)) {
     for (int k = 2; k <= CURVEPOINTS; ++k) {
       T.QWMOVE[k] = double(DIAMETER_W[k - 2]) * S.ODTZ;
       T.QWLOAD[k] = double(DIAMETER_Q[k - 2]) * T.QTIPMAX;

@@ -147,7 +147,7 @@ void Engine::TZSAND(int j) {
   const bool english = S.IUNIT == 1;
   T.TZT[j][1] = 0.0;
   T.TZZ[j][1] = 0.0;
-  if (S.ITZMETH == 2) {
+  if (S.ITZMETH == methodCode(imeth::USACE)) {
     // USACE hyperbola t = z / (1/E + z/f), with f the maximum in lb/ft^2 and z in inches.
     const double psfPerUnit = english ? 144.0 : PSF_PER_KPA;
     const double maximum_psf = T.TMAXC[j] * psfPerUnit;
@@ -171,7 +171,7 @@ void Engine::TZSAND(int j) {
 void Engine::TZCLAY(int j) {
   SettlementState& T = S.SETL;
   const bool english = S.IUNIT == 1;
-  const bool usace = S.ITZMETH == 2;
+  const bool usace = S.ITZMETH == methodCode(imeth::USACE);
   T.TZT[j][1] = 0.0;
   T.TZZ[j][1] = 0.0;
   for (int k = 2; k <= CURVEPOINTS; ++k) {

@@ -1,4 +1,5 @@
 #include "CoreTestSupport.h"
+#include "SoilLayerEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,27 @@ TEST(ProgramData, UnitSwitchConvertsAndReturns) {
   EXPECT_NEAR(p->PERIM, 75.3984, 75e-10);
   EXPECT_NEAR(p->AREA, 36.9, 37e-10);
   EXPECT_NEAR(p->Tables().LayerData(1).Cells(ClayColumn::Undrained, 0).AsFloat(), 1000, 1e-9);
+}
+
+// The rules that follow from the chosen methods: silt layers only while USACE (code 2) is the
+// one capacity method, and the offshore load-transfer methods (codes 6 to 9) only offshore.
+TEST(ProgramData, MethodRules) {
+  struct SiltCase {
+    std::array<int, 10> switches;
+    bool allowed;
+  };
+  for (const SiltCase& c :
+       {SiltCase{{0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, true}, SiltCase{{0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, false},
+        SiltCase{{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, false}, SiltCase{{0, 0, 1, 0, 0, 0, 0, 0, 0, 1}, false},
+        SiltCase{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false}})
+    EXPECT_EQ(SiltAllowed(c.switches), c.allowed) << c.switches[1] << c.switches[2] << c.switches[9];
+
+  for (int code : {1, 2, 3, 4, 5}) EXPECT_FALSE(OffshoreOnlyLoadTransfer(code)) << code;
+  for (int code : {6, 7, 8, 9}) EXPECT_TRUE(OffshoreOnlyLoadTransfer(code)) << code;
+
+  // The remolded-strength check names the first chosen method that needs it, in code order.
+  const std::array<int, 10> fhwaIcpUwa{0, 1, 0, 0, 0, 0, 0, 1, 0, 1};
+  ASSERT_NE(FirstChosenUsing(fhwaIcpUwa, &velto::MethodUses::remoldedStrength), nullptr);
+  EXPECT_STREQ(FirstChosenUsing(fhwaIcpUwa, &velto::MethodUses::remoldedStrength)->name, "ICP/MTD");
+  EXPECT_EQ(FirstChosenUsing({0, 1, 1, 1, 1, 1, 1, 0, 0, 0}, &velto::MethodUses::remoldedStrength), nullptr);
 }

@@ -15,6 +15,7 @@
 #include "EngineFixture.h"
 #include "core/Engine.h"
 #include "methods/MethodTable.h"
+#include "methods/OffshoreIncrements.h"
 
 namespace velto::engine {
 namespace {
@@ -223,11 +224,11 @@ TEST_F(OffshoreProfile, ClayRuleReportsMissingDataAndIncrementsCloseToTheTip) {
   // delta read at the first point, 34 degrees; without a remolded strength St = 1:
   // Kc = 2 x 2^0.42 x 14.003^-0.2 = 1.578404; f top = 0.8 x 1.578404 x 0.10 x tan 34 = 0.085172,
   // f bottom = 0.8 x 1.578404 x 0.15 x tan 34 = 0.127758 ksf.
-  const EndValues friction = engine->ICPCLAY(3);
+  const EndValues friction = ICPCLAY(*engine, 3);
   EXPECT_NEAR(friction.top, 0.085172, 2e-6);
   EXPECT_NEAR(friction.bottom, 0.127758, 2e-6);
-  engine->ICPCLAY(10);  // top 1 ft above the tip: h/R* = 1.75, warns
-  engine->ICPCLAY(15);  // below the tip: no warning
+  ICPCLAY(*engine, 10);  // top 1 ft above the tip: h/R* = 1.75, warns
+  ICPCLAY(*engine, 15);  // below the tip: no warning
   engine->report.close();
   const std::vector<std::string> lines = test::splitLines(test::readFile(path));
   std::filesystem::remove(path);

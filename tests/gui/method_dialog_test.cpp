@@ -132,6 +132,34 @@ class MethodDialogTest : public QObject {
     QVERIFY(host.project->Tables().tblDataSand.Column(5).Visible);
   }
 
+  // The captions of both pages, by method code, with the mark of the load-transfer curves' shape.
+  void captionsFollowTheMethodCodes() {
+    TestHost host;
+    TfrmWaterDepth dialog(host);
+    const QStringList transfer{"&FHWA (Federal Highway Administration) (*)",
+                               "USACE (U.S. Army &Corps of Engineers) (*)",
+                               "Revised &Lambda (*)",
+                               "&API RP 2A (American Petroleum Institute) (**)",
+                               "Load-transfer Units specified by &User (*)",
+                               "&NGI (Norwegian Geotechnical Institute) (**)",
+                               "&ICP/MTD (Imperial College of London) (**)",
+                               "Fugro (Offshore Driven Piles in Sand) (**)",
+                               "UWA (University of Western Australia) (**)"};
+    const QStringList capacity{"&FHWA (Federal Highway Administration) ",
+                               "USACE (U.S. Army &Corps of Engineers) ",
+                               "Revised Lambda ",
+                               "&API RP 2A (American Petroleum Institute) ",
+                               "Load-transfer Units specified by &User",
+                               "&NGI (Norwegian Geotechnical Institute) ",
+                               "&ICP/MTD (Imperial College of London) ",
+                               "Fugro (Offshore Driven Piles in Sand) ",
+                               "UWA (University of Western Australia) "};
+    for (int code = 1; code <= 9; ++code) {
+      QCOMPARE(dialog.LoadTransfer[code]->text(), transfer[code - 1]);
+      QCOMPARE(dialog.Capacity[code]->text(), capacity[code - 1]);
+    }
+  }
+
   void leavingStoresTheChoices() {
     TestHost host;
     host.project->TAPER = 2;
