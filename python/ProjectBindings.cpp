@@ -125,7 +125,7 @@ std::vector<std::string> switchedOnMethods(const TProgramData& model) {
 }
 
 void switchOnMethods(TProgramData& model, const std::vector<py::object>& methods) {
-  std::array<int, 10> switches{};
+  MethodSwitches switches{};
   for (const py::object& method : methods) {
     int code = 0;
     for (const MethodInfo& info : METHODS)
@@ -134,7 +134,8 @@ void switchOnMethods(TProgramData& model, const std::vector<py::object>& methods
         code = info.code;
     if (code == 0)
       throw frontend::EFieldError("methods: " + std::string(py::repr(method)) +
-                                  " is no capacity method; give names such as \"API RP 2A\" or codes 1 to 9");
+                                  " is no capacity method; give names such as \"API RP 2A\" or codes 1 to " +
+                                  std::to_string(METHOD_SWITCHES));
     switches[static_cast<size_t>(code)] = 1;
   }
   model.METHOD = switches;

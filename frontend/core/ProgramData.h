@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MethodChoice.h"
 #include "ProjectTables.h"
 
 #include <QString>
@@ -84,8 +85,8 @@ class TProgramData {
   int ISECT = 0;
   double AREA = 0;
 
-  int ITZMETH = 4;
-  std::array<int, 10> METHOD{0, 0, 0, 0, 1, 0, 0, 0, 0, 0};  // METHOD[1..9]; index 0 unused
+  int ITZMETH = methodCode(DEFAULT_METHOD);
+  MethodSwitches METHOD = DefaultMethodSwitches();
   int IOFFSH = 0;
   int IREDUCE = 0;
   int ILOAD = 0;

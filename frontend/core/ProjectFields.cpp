@@ -68,7 +68,7 @@ const std::vector<TPileField>& PileFields() {
       {{"CRITDEPTH", "critical_depth", "critical depth for sand (critical depth method 2)", "ft", "m", kNonNegative}, VELTO_REAL(CRITDEPTH)},
       {{"NPRINT", "print_step", "every how many penetration nodes a result row is printed", "", "", Whole(1, 500)}, VELTO_INT(NPRINT)},
       {{"IPILE", "pile_type", "pile type, 1 to 7", "", "", Whole(1, 7)}, VELTO_INT(IPILE)},
-      {{"ITZMETH", "load_transfer_method", "method code of the load-transfer (t-z) analysis, 1 to 9", "", "", Whole(1, 9)}, VELTO_INT(ITZMETH)},
+      {{"ITZMETH", "load_transfer_method", "method code of the load-transfer (t-z) analysis, 1 to 9", "", "", Whole(1, METHOD_SWITCHES)}, VELTO_INT(ITZMETH)},
       {{"IOFFSH", "offshore", "offshore methods: 1 on, 0 off", "", "", Whole(0, 1)}, VELTO_INT(IOFFSH)},
       {{"IREDUCE", "reduce_side_capacity", "1: side capacity for load transfer reduced by the side factors", "", "", Whole(0, 1)}, VELTO_INT(IREDUCE)},
       {{"ILOAD", "tension", "loading: 1 tension, 0 compression", "", "", Whole(0, 1)}, VELTO_INT(ILOAD)},

@@ -141,17 +141,22 @@ void ReadRecords(TWordReader& reader, TProgramData& project, int version, QStrin
   project.TAPER = reader.ReadFloat();
   project.ITZMETH = reader.ReadInteger();
   const int fileOffshore = reader.ReadInteger();
-  if (project.ITZMETH > 5 && project.IOFFSH == 0 && fileOffshore == 1) {
+  if (OffshoreOnlyLoadTransfer(project.ITZMETH) && project.IOFFSH == 0 && fileOffshore == 1) {
     notices.append(QLatin1String(kOffshoreNotice));
-    project.ITZMETH = 1;
+    project.ITZMETH = methodCode(imeth::FHWA);
   }
   if (version <= PreviousLayout) {
     project.IREDUCE = reader.ReadInteger();
-    for (int code = 1; code <= 9; ++code) project.METHOD[static_cast<std::size_t>(code)] = reader.ReadInteger();
+    for (int code = 1; code <= METHOD_SWITCHES; ++code)
+      project.METHOD[static_cast<std::size_t>(code)] = reader.ReadInteger();
   } else {
-    for (int code = 1; code <= 9; ++code) {
-      const bool selected = code <= 4 || (code == 5 && project.ITZMETH == 5) || (code >= 6 && project.IOFFSH == 1);
-      project.METHOD[static_cast<std::size_t>(code)] = selected ? 1 : 0;
+    // The oldest layout has no switches: every method it can compute is chosen, the offshore ones
+    // with the offshore mode, the user-specified one when it is the load-transfer method.
+    for (const MethodInfo& method : METHODS) {
+      const bool selected = method.offshore          ? project.IOFFSH == 1
+                            : method.uses.userValues ? project.ITZMETH == method.code
+                                                     : true;
+      project.METHOD[static_cast<std::size_t>(method.code)] = selected ? 1 : 0;
     }
   }
   project.DSOIL = reader.ReadFloat();

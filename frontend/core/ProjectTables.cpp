@@ -1,5 +1,7 @@
 #include "ProjectTables.h"
 
+#include "MethodChoice.h"
+
 namespace velto::frontend {
 namespace {
 
@@ -122,7 +124,7 @@ TGridTable& ProjectTables::LayerData(int row) const {
 
 void ProjectTables::VisibleOffshoreColumns(int offshoreSwitch, int loadTransferMethod) {
   const bool offshore = offshoreSwitch == 1;
-  const bool userSpecified = loadTransferMethod == 5;
+  const bool userSpecified = MethodUsesOf(loadTransferMethod, &MethodUses::userValues);
   auto apply = [&](TGridTable& table, int type) {
     if (type == Sand) {
       table.Column(SandColumn::Qc).Visible = offshore;

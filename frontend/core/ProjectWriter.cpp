@@ -78,7 +78,8 @@ QString AnalysisDataText(const TProgramData& project) {
   text += Record({Real(project.ZFL), Real(project.DZ), Int(project.IPILE), Real(project.TAPER), Int(project.ITZMETH),
                   Int(project.IOFFSH), Int(project.IREDUCE)});
   QStringList methods;
-  for (int code = 1; code <= 9; ++code) methods.append(Int(project.METHOD[static_cast<std::size_t>(code)]));
+  for (int code = 1; code <= METHOD_SWITCHES; ++code)
+    methods.append(Int(project.METHOD[static_cast<std::size_t>(code)]));
   text += Record(methods, true);
   const QString deepest = layers > 0 ? D.Cells(SoilColumn::Bottom, layers - 1).Text() : Real(project.DSOIL);
   text += Record({deepest, Real(project.AREA)});
@@ -125,7 +126,7 @@ TProgramData::FileTexts TProgramData::PrepareFileTexts() {
   if (DZ == 0) DZ = 1.0;
   if (ICIRCULAR) TIPAREA = 0;
   // User-specified unit values take part only with the user-specified load-transfer method.
-  if (ITZMETH != 5) {
+  if (!MethodUsesOf(ITZMETH, &MethodUses::userValues)) {
     for (int layer = 0; layer < tables.D.RowCount(); ++layer) {
       const int type = tables.D.Cells(SoilColumn::Type, layer).AsInteger();
       if (type == Silt) continue;

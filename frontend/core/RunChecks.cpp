@@ -21,7 +21,7 @@ constexpr double kRadiansPerDegree = 0.01745;
 
 QString TaperProblem(const TProgramData& p) {
   const bool taperedType = p.IPILE == 2 || p.IPILE == 4 || p.IPILE == 5 || p.IPILE == 7;
-  if (p.METHOD[1] != 1 || !taperedType || !(p.TAPER > 0)) return {};
+  if (!AnyChosenUses(p.METHOD, &MethodUses::taper) || !taperedType || !(p.TAPER > 0)) return {};
   // The pile length in the unit of the diameter (in or mm).
   const double length = p.TL * (p.IUNIT == 1 ? 12.0 : 1000.0);
   const double tipDiameter = p.OD - 2.0 * length * std::tan(p.TAPER * kRadiansPerDegree);
@@ -41,16 +41,13 @@ QString SoilProblem(const TProgramData& p) {
       const TGridTable& clay = tables.LayerData(row);
       const bool noRemolded =
           clay.Cells(ClayColumn::Remolded, 0).AsFloat() == 0 && clay.Cells(ClayColumn::Remolded, 1).AsFloat() == 0;
-      const char* method = p.METHOD[7] == 1   ? "ICP/MTD"
-                           : p.METHOD[8] == 1 ? "Fugro"
-                           : p.METHOD[9] == 1 ? "UWA"
-                                              : nullptr;
+      const MethodInfo* method = FirstChosenUsing(p.METHOD, &MethodUses::remoldedStrength);
       if (noRemolded && method != nullptr) {
         return QStringLiteral(
                    "Remolded Shear Strength for layer %1 should be greater than zero \r"
                    "while using %2 Method.\rPlease check input data (Soils/Clay Window)")
             .arg(layer)
-            .arg(QLatin1String(method));
+            .arg(QLatin1String(method->name));
       }
     }
     if (!(tables.D.Cells(SoilColumn::TipFactor, row).AsFloat() > 0)) {

@@ -1,5 +1,6 @@
 #include "SoilLayerEdits.h"
 
+#include "MethodChoice.h"
 #include "ProjectTables.h"
 
 #include <numeric>
@@ -71,8 +72,8 @@ void SetType(ProjectTables& tables, int row, int type, bool withUserValues) {
 
 }  // namespace
 
-bool SiltAllowed(const std::array<int, 10>& methods) {
-  return methods[2] == 1 && std::accumulate(methods.begin() + 1, methods.end(), 0) == 1;
+bool SiltAllowed(const MethodSwitches& methods) {
+  return AnyChosenUses(methods, &MethodUses::silt) && std::accumulate(methods.begin() + 1, methods.end(), 0) == 1;
 }
 
 int SiltLayerCount(const ProjectTables& tables) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
+#include "velto/Methods.h"
 
 namespace velto::frontend {
 
 class ProjectTables;
 
-// Silt layers are offered only when USACE (method 2) is the only capacity method chosen.
-bool SiltAllowed(const std::array<int, 10>& methods);
+// Silt layers are offered only when the one capacity method chosen is one that reads silt.
+bool SiltAllowed(const MethodSwitches& methods);
 // Number of silt layers in the soil table D.
 int SiltLayerCount(const ProjectTables& tables);
 

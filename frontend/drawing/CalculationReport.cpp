@@ -134,7 +134,9 @@ std::vector<std::pair<QString, QString>> PileItems(const TProgramData& p, const 
 
 std::vector<std::pair<QString, QString>> AnalysisItems(const TProgramData& p) {
   QString loading = Tension(p) ? tr("Tension") : tr("Compression");
-  if (Tension(p) && p.METHOD[4] == 1) loading += tr(" (API RP 2A reduction factor %1)").arg(Value(p.TENSFAC));
+  const MethodInfo* reducedInTension = FirstChosenUsing(p.METHOD, &MethodUses::tensionFactor);
+  if (Tension(p) && reducedInTension != nullptr)
+    loading += tr(" (%1 reduction factor %2)").arg(QLatin1String(reducedInTension->name), Value(p.TENSFAC));
   return {{tr("Loading"), loading},
           {tr("Unit system"), p.IUNIT == English ? tr("English (ft, in, kips)") : tr("S.I. (m, mm, kN)")},
           {tr("Capacity methods"), ChosenMethods(p).join(QStringLiteral(", "))},
@@ -225,7 +227,8 @@ TReportTable LayerTable(const TProgramData& p, const Units& u) {
 // chosen methods use; no rows when the profile has no layer of that type.
 template <std::size_t N>
 TReportTable PropertyTable(const TProgramData& p, int soilType, const PropertyColumn (&columns)[N]) {
-  const bool userSpecified = p.METHOD[5] == 1 || p.ITZMETH == 5;
+  const bool userSpecified =
+      AnyChosenUses(p.METHOD, &MethodUses::userValues) || MethodUsesOf(p.ITZMETH, &MethodUses::userValues);
   TReportTable table{{tr("Layer"), tr("Point")}, {0.6, 0.7}, {}, 2};
   std::vector<const PropertyColumn*> shown;
   for (const PropertyColumn& column : columns) {

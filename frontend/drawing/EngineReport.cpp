@@ -1,6 +1,7 @@
 #include "EngineReport.h"
 
 #include "NumberText.h"
+#include "velto/Methods.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,30 +12,12 @@
 namespace velto::frontend {
 namespace {
 
-// The framed titles of the capacity tables (without their frame of "*") and the data-file
-// method codes of their methods.
-struct TableTitle {
-  const char* title;
-  int methodCode;
-};
-constexpr TableTitle kTableTitles[] = {
-    {"GENERAL METHOD", 5},
-    {"FED. HWY. METHOD", 1},
-    {"ARMY CORPS METHOD", 2},
-    {"LAMBDA 2 METHOD", 3},
-    {"API RP-2A (1994)", 4},
-    {"NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD", 6},
-    {"IMPERIAL COLLEGE (MTD) METHOD", 7},
-    {"FUGRO 2004 (FUGRO) METHOD", 8},
-    {"UNIV. OF WESTERN AUSTRALIA (UWA) METHOD", 9},
-};
-
 // The method code of a framed title line ("*  FED. HWY. METHOD  *"); 0 for any other line.
 int MethodOfTitle(const QString& trimmed) {
   if (!trimmed.startsWith(QLatin1Char('*')) || !trimmed.endsWith(QLatin1Char('*')) || trimmed.size() < 3) return 0;
   const QString title = trimmed.mid(1, trimmed.size() - 2).trimmed();
-  for (const TableTitle& known : kTableTitles)
-    if (title == QLatin1String(known.title)) return known.methodCode;
+  for (const MethodInfo& method : METHODS)
+    if (title == QLatin1String(method.reportTitle)) return method.code;
   return 0;
 }
 

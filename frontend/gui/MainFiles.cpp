@@ -229,7 +229,7 @@ void TMainForm::SetOffshoreMode(bool on) {
     CommitActiveDialog();
     FProject->IOFFSH = offshoreSwitch;
     // The offshore load-transfer methods are offered only in the offshore mode.
-    if (!on && FProject->ITZMETH > 5) FProject->ITZMETH = 1;
+    if (!on && OffshoreOnlyLoadTransfer(FProject->ITZMETH)) FProject->ITZMETH = methodCode(imeth::FHWA);
     FProject.Changed(ProjectPart::LoadTransfer);
     RefreshDialog(DialogKind::ComputationMethod);
   }

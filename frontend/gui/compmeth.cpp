@@ -18,8 +18,6 @@
 namespace velto::frontend {
 namespace {
 
-constexpr int kFirstOffshoreMethod = 6;
-
 const char* const kSiltBecomesSand =
     "The soil profile has %1 silt layer(s). Silt layers are used only when USACE is the only "
     "capacity method; with the methods chosen they become sand layers that keep their unit "
@@ -39,18 +37,11 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   auto* settlementLayout = new QVBoxLayout(settlement);
   auto* methodBox = new QGroupBox(tr("Method for Unit Load Transfers (and shape of Load-Transfer Curves)"), settlement);
   auto* methodLayout = new QVBoxLayout(methodBox);
-  const QStringList transferCaptions{tr("&FHWA (Federal Highway Administration) (*)"),
-                                     tr("USACE (U.S. Army &Corps of Engineers) (*)"),
-                                     tr("Revised &Lambda (*)"),
-                                     tr("&API RP 2A (American Petroleum Institute) (**)"),
-                                     tr("Load-transfer Units specified by &User (*)"),
-                                     tr("&NGI (Norwegian Geotechnical Institute) (**)"),
-                                     tr("&ICP/MTD (Imperial College of London) (**)"),
-                                     tr("Fugro (Offshore Driven Piles in Sand) (**)"),
-                                     tr("UWA (University of Western Australia) (**)")};
   auto* transferGroup = new QButtonGroup(methodBox);
-  for (int code = 1; code <= 9; ++code) {
-    LoadTransfer[code] = new QRadioButton(transferCaptions[code - 1], methodBox);
+  for (int code = 1; code <= METHOD_SWITCHES; ++code) {
+    const MethodInfo& method = methodOfCode(code);
+    const char* curveMark = method.tzCurves == TzCurveFamily::Api ? " (**)" : " (*)";
+    LoadTransfer[code] = new QRadioButton(QLatin1String(method.transferCaption) + QLatin1String(curveMark), methodBox);
     transferGroup->addButton(LoadTransfer[code], code);
     methodLayout->addWidget(LoadTransfer[code]);
   }
@@ -78,17 +69,8 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   auto* capacityBox = new QGroupBox(tr("Computation Methods for Pile Capacity"), capacity);
   auto* boxLayout = new QGridLayout(capacityBox);
   boxLayout->addWidget(new QLabel(tr("Select one or more method(s)"), capacityBox), 0, 0, 1, 2);
-  const QStringList capacityCaptions{tr("&FHWA (Federal Highway Administration) "),
-                                     tr("USACE (U.S. Army &Corps of Engineers) "),
-                                     tr("Revised Lambda "),
-                                     tr("&API RP 2A (American Petroleum Institute) "),
-                                     tr("Load-transfer Units specified by &User"),
-                                     tr("&NGI (Norwegian Geotechnical Institute) "),
-                                     tr("&ICP/MTD (Imperial College of London) "),
-                                     tr("Fugro (Offshore Driven Piles in Sand) "),
-                                     tr("UWA (University of Western Australia) ")};
-  for (int code = 1; code <= 9; ++code) {
-    Capacity[code] = new QCheckBox(capacityCaptions[code - 1], capacityBox);
+  for (int code = 1; code <= METHOD_SWITCHES; ++code) {
+    Capacity[code] = new QCheckBox(QString::fromLatin1(methodOfCode(code).capacityCaption), capacityBox);
     LS[code] = new QLabel(QStringLiteral("LS"), capacityBox);
     boxLayout->addWidget(Capacity[code], code, 0);
     boxLayout->addWidget(LS[code], code, 1);
@@ -97,9 +79,9 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
   SelectAll = new QPushButton(tr("Select All"), capacityBox);
   ClearSelections = new QPushButton(tr("Clear Selections"), capacityBox);
   // Spare height goes below the check boxes, so the prompt stays right above the first one.
-  boxLayout->setRowStretch(10, 1);
-  boxLayout->addWidget(SelectAll, 11, 0);
-  boxLayout->addWidget(ClearSelections, 12, 0);
+  boxLayout->setRowStretch(METHOD_SWITCHES + 1, 1);
+  boxLayout->addWidget(SelectAll, METHOD_SWITCHES + 2, 0);
+  boxLayout->addWidget(ClearSelections, METHOD_SWITCHES + 3, 0);
   capacityLayout->addWidget(capacityBox, 0, 0, 3, 1);
 
   FCriticalBox = new QGroupBox(tr("Critical Depth Method for Sand"), capacity);
@@ -117,7 +99,9 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
                             2);
   auto* criticalUnit = new QLabel(FCriticalBox);
   TFieldRow criticalDepth{{}, QStringLiteral("L2"), &TProgramData::CRITDEPTH};
-  criticalDepth.enabled = [this] { return Capacity[2]->isChecked() && CriticalDepth->checkedId() == 2; };
+  criticalDepth.enabled = [this] {
+    return CheckedMethodUses(&MethodUses::criticalDepth, false) && CriticalDepth->checkedId() == 2;
+  };
   CriticalDepthEdit = Fields().AddUnlabelled(FCriticalBox, criticalDepth);
   CriticalDepthEdit->SetEditLabel(criticalUnit);
   criticalLayout->addWidget(CriticalDepthEdit, 4, 0);
@@ -144,7 +128,9 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
                           {.minimum = 0.001, .maximum = 10},
                           FieldUnits::AsWritten};
   // The factor reduces the API RP 2A skin friction under tension; compression stores 1.
-  tensionFactor.enabled = [this] { return Tension->isChecked() && Capacity[4]->isChecked(); };
+  tensionFactor.enabled = [this] {
+    return Tension->isChecked() && CheckedMethodUses(&MethodUses::tensionFactor, false);
+  };
   tensionFactor.stored = [this](const TProgramData&, double value) { return Tension->isChecked() ? value : 1.0; };
   deREDUCT = Fields().Add(loadingLayout, 2, tensionFactor);
   FReductNote = new QLabel(tr("(only applied to API RP 2A method)"), loadingBox);
@@ -163,10 +149,18 @@ TfrmWaterDepth::TfrmWaterDepth(TProjectHost& host, QWidget* parent) : TDataDialo
 }
 
 int TfrmWaterDepth::ChosenLoadTransfer() const {
-  for (int code = 1; code <= 9; ++code) {
+  for (int code = 1; code <= METHOD_SWITCHES; ++code) {
     if (LoadTransfer[code]->isChecked()) return code;
   }
-  return 4;
+  return methodCode(DEFAULT_METHOD);
+}
+
+bool TfrmWaterDepth::CheckedMethodUses(MethodUse use, bool enabledOnly) const {
+  for (int code = 1; code <= METHOD_SWITCHES; ++code) {
+    const QCheckBox* box = Capacity[code];
+    if (methodOfCode(code).uses.*use && box->isChecked() && (box->isEnabled() || !enabledOnly)) return true;
+  }
+  return false;
 }
 
 void TfrmWaterDepth::ReadProject() {
@@ -176,10 +170,10 @@ void TfrmWaterDepth::ReadProject() {
     Host().Document().Changed(ProjectPart::LoadTransfer);
   }
   const bool offshore = project.IOFFSH == 1;
-  LoadTransfer[std::clamp(project.ITZMETH, 1, 9)]->setChecked(true);
-  for (int code = 1; code <= 9; ++code) {
+  LoadTransfer[std::clamp(project.ITZMETH, 1, METHOD_SWITCHES)]->setChecked(true);
+  for (int code = 1; code <= METHOD_SWITCHES; ++code) {
     Capacity[code]->setChecked(project.METHOD[code] == 1);
-    if (code >= kFirstOffshoreMethod) {
+    if (methodOfCode(code).offshore) {
       LoadTransfer[code]->setEnabled(offshore);
       Capacity[code]->setEnabled(offshore);
     }
@@ -194,26 +188,27 @@ void TfrmWaterDepth::ReadProject() {
 
 void TfrmWaterDepth::ApplyDisplayRules() {
   const int transfer = ChosenLoadTransfer();
-  for (int code = 1; code <= 9; ++code) LS[code]->setVisible(code == transfer);
+  for (int code = 1; code <= METHOD_SWITCHES; ++code) LS[code]->setVisible(code == transfer);
   Capacity[transfer]->setChecked(true);
-  FCriticalBox->setEnabled(Capacity[2]->isChecked());
-  const bool icp = Capacity[7]->isChecked() && Capacity[7]->isEnabled();
-  Drained->setEnabled(icp);
-  Undrained->setEnabled(icp);
+  FCriticalBox->setEnabled(CheckedMethodUses(&MethodUses::criticalDepth, false));
+  const bool clayDrainage = CheckedMethodUses(&MethodUses::clayDrainage, true);
+  Drained->setEnabled(clayDrainage);
+  Undrained->setEnabled(clayDrainage);
   Fields().ApplyEnablingRules();
   FReductNote->setEnabled(deREDUCT->isEnabled());
 }
 
 void TfrmWaterDepth::SetAll(bool checked) {
-  const int last = Host().Project().IOFFSH == 1 ? 9 : 5;
-  for (int code = 1; code <= last; ++code) Capacity[code]->setChecked(checked);
+  const bool offshore = Host().Project().IOFFSH == 1;
+  for (int code = 1; code <= METHOD_SWITCHES; ++code)
+    if (offshore || !methodOfCode(code).offshore) Capacity[code]->setChecked(checked);
   ApplyDisplayRules();
 }
 
 void TfrmWaterDepth::WriteProject() {
   TProgramData& project = Host().Project();
-  std::array<int, 10> methods{};
-  for (int code = 1; code <= 9; ++code) methods[code] = Capacity[code]->isChecked() ? 1 : 0;
+  MethodSwitches methods{};
+  for (int code = 1; code <= METHOD_SWITCHES; ++code) methods[code] = Capacity[code]->isChecked() ? 1 : 0;
   const bool tension = Tension->isChecked();
   const int transfer = ChosenLoadTransfer();
   const int drained = Undrained->isChecked() ? 0 : 1;
@@ -224,8 +219,8 @@ void TfrmWaterDepth::WriteProject() {
   changed = Fields().Write(project) || changed;
   const bool transferChanged = transfer != project.ITZMETH;
   project.ITZMETH = transfer;
-  // The taper angle is used by FHWA only.
-  if (transfer > 1 && project.TAPER != 0) {
+  // The taper angle is used only by the methods that read it (FHWA).
+  if (!MethodUsesOf(transfer, &MethodUses::taper) && project.TAPER != 0) {
     project.TAPER = 0;
     changed = true;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataDialog.h"
+#include "MethodChoice.h"
 
 #include <QList>
 #include <array>
@@ -27,10 +28,11 @@ class TfrmWaterDepth : public TDataDialog {
   void ReadProject() override;
   void WriteProject() override;
 
-  // Load-transfer choices and capacity check boxes by method code 1 .. 9 (index 0 unused).
-  std::array<QRadioButton*, 10> LoadTransfer{};
-  std::array<QCheckBox*, 10> Capacity{};
-  std::array<QLabel*, 10> LS{};
+  // Load-transfer choices and capacity check boxes by method code 1 .. METHOD_SWITCHES (index 0
+  // unused).
+  std::array<QRadioButton*, METHOD_SWITCHES + 1> LoadTransfer{};
+  std::array<QCheckBox*, METHOD_SWITCHES + 1> Capacity{};
+  std::array<QLabel*, METHOD_SWITCHES + 1> LS{};
   QButtonGroup* Factors = nullptr;        // 0 unfactored, 1 reduced
   QButtonGroup* CriticalDepth = nullptr;  // ICRIT 0 .. 2
   TDataEdit* CriticalDepthEdit = nullptr;
@@ -47,9 +49,12 @@ class TfrmWaterDepth : public TDataDialog {
   void ApplyDisplayRules();
   void SetAll(bool checked);
   int ChosenLoadTransfer() const;
+  // Whether a checked capacity method reads `use`; only enabled check boxes count when
+  // `enabledOnly`.
+  bool CheckedMethodUses(MethodUse use, bool enabledOnly) const;
   QGroupBox* FCriticalBox;
   QLabel* FReductNote;
-  std::array<int, 10> FDeclinedSiltChange{};  // the capacity choice for which silt was kept
+  MethodSwitches FDeclinedSiltChange{};  // the capacity choice for which silt was kept
 };
 
 }  // namespace velto::frontend

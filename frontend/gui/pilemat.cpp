@@ -31,8 +31,9 @@ QButtonGroup* AddChoices(QGroupBox* box, const QStringList& captions, int firstI
 
 bool Tapered(int pileType) { return pileType == 2 || pileType == 4 || pileType == 5 || pileType == 7; }
 
-// The taper angle is used by the FHWA capacity method only, and only for a tapered pile.
-bool TaperUsed(const TProgramData& project, int pileType) { return project.METHOD[1] == 1 && Tapered(pileType); }
+// The taper angle is used by the capacity methods that read it (FHWA), and only for a tapered pile.
+bool TaperRead(const TProgramData& project) { return AnyChosenUses(project.METHOD, &MethodUses::taper); }
+bool TaperUsed(const TProgramData& project, int pileType) { return TaperRead(project) && Tapered(pileType); }
 
 int PileTypeOf(const TProgramData& project) { return std::clamp(project.IPILE, 1, 7); }
 int AreaSourceOf(const TProgramData& project) { return std::clamp(project.ISECT, 0, 2); }
@@ -68,7 +69,7 @@ TfrmMaterial::TfrmMaterial(TProjectHost& host, QWidget* parent) : TDataDialog(ho
   taper.shown = [](const TProgramData& project, double value) {
     return TaperUsed(project, PileTypeOf(project)) ? value : 0.0;
   };
-  taper.stored = [](const TProgramData& project, double value) { return project.METHOD[1] == 1 ? value : 0.0; };
+  taper.stored = [](const TProgramData& project, double value) { return TaperRead(project) ? value : 0.0; };
   deAngle = Fields().Add(fields, 0, taper);
   FTaperNote = new QLabel(PileText::kTaperNote, this);
   fields->addWidget(FTaperNote, 0, 2);

@@ -228,10 +228,10 @@ void TDlgSoils::ReadProject() {
   const TProgramData& project = FHost.Project();
   const TGridTable& table = LayerTable();
   FPageFields[FSoilType - 1].Read(project);
-  const auto& method = project.METHOD;
+  const MethodSwitches& method = project.METHOD;
   const bool offshore = project.IOFFSH == 1;
-  const bool anyOffshoreMethod = method[6] + method[7] + method[8] + method[9] > 0;
-  const bool userSpecified = method[5] == 1;
+  const bool anyOffshoreMethod = AnyChosenUses(method, &MethodUses::cone);
+  const bool userSpecified = AnyChosenUses(method, &MethodUses::userValues);
   if (FSoilType == Sand || FSoilType == Silt) {
     const TSoilLine& blows = FSoilType == Sand ? SandBlowCount : SiltBlowCount;
     const bool blowCountsGiven =
@@ -241,9 +241,9 @@ void TDlgSoils::ReadProject() {
     ApplyChoice();
   }
   if (FSoilType == Sand) {
-    const bool api = method[4] == 1;
-    const bool usace = !api && method[2] == 1;
-    const bool lambda = !api && !usace && method[3] == 1;
+    const bool api = Chosen(method, imeth::API);
+    const bool usace = !api && Chosen(method, imeth::USACE);
+    const bool lambda = !api && !usace && Chosen(method, imeth::LAMBDA);
     if (usace) {
       SandBlock3Heading->setText(SoilText::kUsaceHeading);
       SandBlock3Note->setText(SoilText::kKoAlsoLambda);
@@ -257,11 +257,12 @@ void TDlgSoils::ReadProject() {
       SandBlock3Note->setText(SoilText::kKoAlsoLambda);
       SandKoHint->setText(SoilText::kApiKoHint);
     }
-    const bool block3 = api || usace || lambda;
+    const bool block3 = AnyChosenUses(method, &MethodUses::sandKo);
     for (QLabel* label : {SandBlock3Heading, SandBlock3Note, SandKoHint}) label->setEnabled(block3);
     SandKo.SetEnabled(block3);
-    SandNq.SetEnabled(api);
-    SandNqHint->setEnabled(api);
+    const bool nq = AnyChosenUses(method, &MethodUses::sandNq);
+    SandNq.SetEnabled(nq);
+    SandNqHint->setEnabled(nq);
     for (QLabel* label : {SandBlock4Heading, SandBlock4Note}) label->setEnabled(userSpecified);
     SandUserSkin.SetEnabled(userSpecified);
     SandUserTip.SetEnabled(userSpecified);
@@ -276,12 +277,13 @@ void TDlgSoils::ReadProject() {
     for (const TSoilLine* line : {&ClayQc, &ClayPlasticity, &ClayYsr}) line->SetVisible(offshore);
     for (QLabel* label : {ClayQcNote, ClayIcpHeading}) label->setVisible(offshore);
     ClayQc.SetEnabled(anyOffshoreMethod);
-    ClayIcpHeading->setEnabled(method[7] == 1);
-    ClayPlasticity.SetEnabled(method[7] == 1);
-    ClayYsr.SetEnabled(method[7] == 1);
-    const bool fhwa = method[1] == 1;
+    const bool indexData = AnyChosenUses(method, &MethodUses::clayIndexData);
+    ClayIcpHeading->setEnabled(indexData);
+    ClayPlasticity.SetEnabled(indexData);
+    ClayYsr.SetEnabled(indexData);
+    const bool adhesionChart = AnyChosenUses(method, &MethodUses::adhesionChart);
     for (QWidget* widget : {static_cast<QWidget*>(ClayAdhesionHeading), Adhesion->parentWidget()})
-      widget->setVisible(fhwa);
+      widget->setVisible(adhesionChart);
     Adhesion->setCurrentIndex(std::clamp(table.Cells(ClayColumn::Adhesion, 1).AsInteger(), 0, kAdhesionItems - 1));
     AdhesionChanged();
   }
