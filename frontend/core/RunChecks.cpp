@@ -27,10 +27,7 @@ QString TaperProblem(const TProgramData& p) {
   const double tipDiameter = p.OD - 2.0 * length * std::tan(p.TAPER * kRadiansPerDegree);
   if (tipDiameter >= 0) return {};
   const double largestAngle = std::atan(p.OD / (2.0 * length)) / kRadiansPerDegree;
-  return QStringLiteral(
-             "Taper angle is large since it generates a negative diameter at tip of pile.\r"
-             "Taper angle should be smaller than %1 degrees.\rPlease check input data (Pile Material Window)")
-      .arg(largestAngle, 0, 'f', 3);
+  return RunText::kTaperTooLarge.arg(largestAngle, 0, 'f', 3);
 }
 
 QString SoilProblem(const TProgramData& p) {
@@ -43,18 +40,11 @@ QString SoilProblem(const TProgramData& p) {
           clay.Cells(ClayColumn::Remolded, 0).AsFloat() == 0 && clay.Cells(ClayColumn::Remolded, 1).AsFloat() == 0;
       const MethodInfo* method = FirstChosenUsing(p.METHOD, &MethodUses::remoldedStrength);
       if (noRemolded && method != nullptr) {
-        return QStringLiteral(
-                   "Remolded Shear Strength for layer %1 should be greater than zero \r"
-                   "while using %2 Method.\rPlease check input data (Soils/Clay Window)")
-            .arg(layer)
-            .arg(QLatin1String(method->name));
+        return RunText::kNoRemoldedStrength.arg(layer).arg(QLatin1String(method->name));
       }
     }
     if (!(tables.D.Cells(SoilColumn::TipFactor, row).AsFloat() > 0)) {
-      return QStringLiteral(
-                 "Reduction/Resistance Factor on End Bearing for layer %1 should be greater than zero.\r"
-                 "Please check input data (Soils Window)")
-          .arg(layer);
+      return RunText::kTipFactorNotPositive.arg(layer);
     }
   }
   return {};
@@ -87,8 +77,7 @@ QStringList RunDataProblems(const TProgramData& project) {
   QStringList problems;
   if (QString taper = TaperProblem(project); !taper.isEmpty()) problems << taper;
   if (!(project.EMOD > 0)) {
-    problems << QStringLiteral(
-        "Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
+    problems << RunText::kModulusNotPositive;
   }
   if (QString soil = SoilProblem(project); !soil.isEmpty()) problems << soil;
   return problems;
@@ -109,17 +98,11 @@ QString WriteNamesFile(const QString& folder, const QString& dataFile) {
 
 QString RunFileNamesProblem(const QString& dataFile) {
   constexpr qsizetype kLongestName = 255;
-  const char* const roles[] = {"project file", "report", "plot data file", "CPT data file"};
   const QStringList names = RunFileNames(dataFile);
   for (qsizetype i = 0; i < names.size(); ++i) {
     const qsizetype length = QFile::encodeName(names[i]).size();
     if (length <= kLongestName) continue;
-    return QStringLiteral(
-               "The name of the %1 %2 is %3 bytes long; the engine takes file names of at most %4 bytes.\r"
-               "Save the project in a folder with a shorter path, or under a shorter name.")
-        .arg(QLatin1String(roles[i]), names[i])
-        .arg(length)
-        .arg(kLongestName);
+    return RunText::kNameTooLong.arg(QLatin1String(RunText::kFileRoles[i]), names[i]).arg(length).arg(kLongestName);
   }
   return {};
 }
@@ -135,9 +118,9 @@ QString EngineLibraryPath(const QString& programFolder) {
 
 QString RunStatusText(int status) {
   switch (status) {
-    case 0: return QStringLiteral("Run completed: ");
-    case 1: return QStringLiteral("Run stopped by a check, see the report: ");
-    default: return QStringLiteral("Run ended with an input error, see the report: ");
+    case 0: return RunText::kStatusCompleted;
+    case 1: return RunText::kStatusStopped;
+    default: return RunText::kStatusInputError;
   }
 }
 
@@ -158,14 +141,14 @@ QString RunOutcomeMessage(int status, const QString& reportFile) {
         reason << line.trimmed();
       }
     }
-    if (reason.isEmpty()) reason << QStringLiteral("the report does not say why");
+    if (reason.isEmpty()) reason << RunText::kNoStopReason;
     return RunText::kStopped + QLatin1Char('\r') + reason.join(QLatin1Char('\r')) + QLatin1Char('\r') + seeReport;
   }
   QString inputError;
   for (const QString& line : lines) {
     if (IsFailureLine(line)) inputError = line.trimmed();
   }
-  if (inputError.isEmpty()) inputError = QStringLiteral("the report %1 could not be written or read").arg(reportFile);
+  if (inputError.isEmpty()) inputError = RunText::kReportUnreadable.arg(reportFile);
   return RunText::kInputError + QLatin1Char('\r') + inputError + QLatin1Char('\r') + seeReport;
 }
 

@@ -25,6 +25,35 @@ inline const QString kCannotStart = QStringLiteral("The analysis could not be st
 inline const QString kCheckErrors = QStringLiteral("The project cannot be run as it stands:");
 inline const QString kCheckWarnings = QStringLiteral("Some values are outside their usual range:");
 inline const QString kCheckClean = QStringLiteral("Check Data found no problem in the project.");
+inline const QString kNoRunFolder = QStringLiteral("no folder for the run could be made in %1: %2");
+inline const QString kNoEntry = QStringLiteral("The library has no entry %1.");
+// A file name of the run too long for the engine: the file's role, its name, its length and the
+// longest the engine takes.
+inline const QString kNameTooLong = QStringLiteral(
+    "The name of the %1 %2 is %3 bytes long; the engine takes file names of at most %4 bytes.\r"
+    "Save the project in a folder with a shorter path, or under a shorter name.");
+inline const char* const kFileRoles[] = {"project file", "report", "plot data file", "CPT data file"};
+
+// The checks before a run.
+inline const QString kTaperTooLarge = QStringLiteral(
+    "Taper angle is large since it generates a negative diameter at tip of pile.\r"
+    "Taper angle should be smaller than %1 degrees.\rPlease check input data (Pile Material Window)");
+inline const QString kModulusNotPositive = QStringLiteral(
+    "Modulus of Elasticity should be greater than zero.\rPlease check input data (Pile Material Window)");
+inline const QString kNoRemoldedStrength = QStringLiteral(
+    "Remolded Shear Strength for layer %1 should be greater than zero \r"
+    "while using %2 Method.\rPlease check input data (Soils/Clay Window)");
+inline const QString kTipFactorNotPositive = QStringLiteral(
+    "Reduction/Resistance Factor on End Bearing for layer %1 should be greater than zero.\r"
+    "Please check input data (Soils Window)");
+
+// The status bar's notes of how a run ended, followed by the project file's name.
+inline const QString kStatusCompleted = QStringLiteral("Run completed: ");
+inline const QString kStatusStopped = QStringLiteral("Run stopped by a check, see the report: ");
+inline const QString kStatusInputError = QStringLiteral("Run ended with an input error, see the report: ");
+// What stands in for the reason when the report gives none.
+inline const QString kNoStopReason = QStringLiteral("the report does not say why");
+inline const QString kReportUnreadable = QStringLiteral("the report %1 could not be written or read");
 }  // namespace RunText
 
 // Entry of the engine library and the request code it expects.

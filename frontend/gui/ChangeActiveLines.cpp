@@ -12,10 +12,10 @@
 namespace velto::frontend {
 
 TfrmActiveLines::TfrmActiveLines(const TGraphPlot& graph, QWidget* parent) : QDialog(parent), FGraph(graph) {
-  setWindowTitle(tr("Active Curves"));
+  setWindowTitle(ActiveLinesText::kTitle);
   setMinimumSize(190, 234);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(tr("Select Curve to Active/Desactive"), this));
+  layout->addWidget(new QLabel(ActiveLinesText::kSelectCurve, this));
   FList = new QListWidget(this);
   FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FList->setFont(QFont(QStringLiteral("Monospace")));
@@ -25,15 +25,15 @@ TfrmActiveLines::TfrmActiveLines(const TGraphPlot& graph, QWidget* parent) : QDi
     FList->addItem(QString());
     ShowRow(c);
   }
-  auto* toggle = new QPushButton(tr("Activate/Deactivate Selected"), this);
-  auto* all = new QPushButton(tr("Activate All"), this);
-  auto* none = new QPushButton(tr("Deactivate All"), this);
+  auto* toggle = new QPushButton(ActiveLinesText::kToggle, this);
+  auto* all = new QPushButton(ActiveLinesText::kActivateAll, this);
+  auto* none = new QPushButton(ActiveLinesText::kDeactivateAll, this);
   layout->addWidget(toggle);
   auto* row = new QHBoxLayout;
   row->addWidget(all);
   row->addWidget(none);
   layout->addLayout(row);
-  auto* ok = new QPushButton(tr("&OK"), this);
+  auto* ok = new QPushButton(ActiveLinesText::kOk, this);
   layout->addWidget(ok, 0, Qt::AlignRight);
   connect(toggle, &QPushButton::clicked, this, &TfrmActiveLines::ToggleSelected);
   connect(all, &QPushButton::clicked, this, [this] { SetAll(true); });

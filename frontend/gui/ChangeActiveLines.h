@@ -7,6 +7,15 @@ class QListWidget;
 
 namespace velto::frontend {
 
+namespace ActiveLinesText {
+inline const QString kTitle = QStringLiteral("Active Curves");
+inline const QString kSelectCurve = QStringLiteral("Select Curve to Active/Desactive");
+inline const QString kToggle = QStringLiteral("Activate/Deactivate Selected");
+inline const QString kActivateAll = QStringLiteral("Activate All");
+inline const QString kDeactivateAll = QStringLiteral("Deactivate All");
+inline const QString kOk = QStringLiteral("&OK");
+}  // namespace ActiveLinesText
+
 class TGraphPlot;
 
 // "Active Curves": which curves of a graph are listed in the legend and the Plot menu and drawn.

@@ -14,20 +14,20 @@
 namespace velto::frontend {
 
 TfrmLineNames::TfrmLineNames(const TGraphPlot& graph, QWidget* parent) : QDialog(parent), FGraph(graph) {
-  setWindowTitle(tr("Legend"));
+  setWindowTitle(LineNamesText::kTitle);
   setMinimumSize(195, 167);
   for (int c = 0; c < graph.LineCount(); ++c) FNames << graph.Curve(c).DisplayName();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(tr("Select line to modify:"), this));
+  layout->addWidget(new QLabel(LineNamesText::kSelectLine, this));
   FList = new QListWidget(this);
   FList->addItems(FNames);
   layout->addWidget(FList, 1);
-  layout->addWidget(new QLabel(tr("Type new legend below:"), this));
+  layout->addWidget(new QLabel(LineNamesText::kNewLegend, this));
   FEdit = new QLineEdit(this);
   layout->addWidget(FEdit);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+  buttons->addButton(LineNamesText::kOk, QDialogButtonBox::AcceptRole);
+  buttons->addButton(LineNamesText::kCancel, QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     StoreEdit();
@@ -55,7 +55,7 @@ void TfrmLineNames::StoreEdit() {
   const int row = FList->currentRow();
   if (row < 0) return;
   if (FEdit->text().isEmpty()) {
-    ShowMessage(this, MessageKind::Information, tr("The line must have a name!"));
+    ShowMessage(this, MessageKind::Information, LineNamesText::kNameNeeded);
     FEdit->setText(FNames[row]);
     return;
   }

@@ -8,6 +8,15 @@ class QListWidget;
 
 namespace velto::frontend {
 
+namespace LineNamesText {
+inline const QString kTitle = QStringLiteral("Legend");
+inline const QString kSelectLine = QStringLiteral("Select line to modify:");
+inline const QString kNewLegend = QStringLiteral("Type new legend below:");
+inline const QString kOk = QStringLiteral("&OK");
+inline const QString kCancel = QStringLiteral("&Cancel");
+inline const QString kNameNeeded = QStringLiteral("The line must have a name!");
+}  // namespace LineNamesText
+
 class TGraphPlot;
 
 // "Legend": renames the curves of a graph. The names take effect on OK.

@@ -21,9 +21,9 @@ namespace velto::frontend {
 
 TDlgExport::TDlgExport(TResultGraphs& graphs, TProjectHost& host, const std::array<bool, 10>& enabled, QWidget* parent)
     : QDialog(parent), FGraphs(graphs), FHost(host) {
-  setWindowTitle(tr("Export to Excel"));
+  setWindowTitle(ExportText::kTitle);
   auto* layout = new QHBoxLayout(this);
-  auto* group = new QGroupBox(tr("Available Plots"), this);
+  auto* group = new QGroupBox(ExportText::kAvailablePlots, this);
   auto* groupLayout = new QVBoxLayout(group);
   FList = new QListWidget(group);
   FList->setMinimumSize(330, 230);
@@ -31,14 +31,12 @@ TDlgExport::TDlgExport(TResultGraphs& graphs, TProjectHost& host, const std::arr
   layout->addWidget(group, 1);
 
   auto* side = new QVBoxLayout;
-  auto* selectAll = new QPushButton(tr("Select All"), this);
-  auto* unselectAll = new QPushButton(tr("Unselect All"), this);
-  FGenerate = new QPushButton(tr("Generate Excel File"), this);
-  auto* close = new QPushButton(tr("Close Window"), this);
+  auto* selectAll = new QPushButton(ExportText::kSelectAll, this);
+  auto* unselectAll = new QPushButton(ExportText::kUnselectAll, this);
+  FGenerate = new QPushButton(ExportText::kGenerate, this);
+  auto* close = new QPushButton(ExportText::kClose, this);
   for (QPushButton* button : {selectAll, unselectAll, FGenerate, close}) side->addWidget(button);
-  for (const QString& note :
-       {tr("The workbook is written to the file you name."), tr("Please wait until all the data has been exported."),
-        tr("It then opens in your spreadsheet program, if you wish.")}) {
+  for (const QString& note : {ExportText::kNoteWrite, ExportText::kNoteWait, ExportText::kNoteOpen}) {
     auto* label = new QLabel(note, this);
     label->setWordWrap(true);
     side->addWidget(label);
@@ -90,11 +88,10 @@ void TDlgExport::Button2Click() {
 void TDlgExport::Button3Click() {
   const QString suggested = WithExtension(FHost.Project().DATAFILE, QStringLiteral(".xlsx"));
   const QString fileName =
-      QFileDialog::getSaveFileName(this, tr("Export to Excel"), suggested, tr("Excel workbook (*.xlsx)"));
+      QFileDialog::getSaveFileName(this, ExportText::kTitle, suggested, ExportText::kWorkbookFilter);
   if (fileName.isEmpty()) return;
   if (!Generate(fileName)) return;
-  const QString question =
-      tr("Export to Excel Completed\r%1\rOpen the workbook now?").arg(QDir::toNativeSeparators(fileName));
+  const QString question = ExportText::kCompleted.arg(QDir::toNativeSeparators(fileName));
   if (AskQuestion(this, question, QuestionButtons::YesNo) == MessageAnswer::Yes)
     QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }

@@ -8,6 +8,20 @@ class QPushButton;
 
 namespace velto::frontend {
 
+namespace ExportText {
+inline const QString kTitle = QStringLiteral("Export to Excel");
+inline const QString kAvailablePlots = QStringLiteral("Available Plots");
+inline const QString kSelectAll = QStringLiteral("Select All");
+inline const QString kUnselectAll = QStringLiteral("Unselect All");
+inline const QString kGenerate = QStringLiteral("Generate Excel File");
+inline const QString kClose = QStringLiteral("Close Window");
+inline const QString kNoteWrite = QStringLiteral("The workbook is written to the file you name.");
+inline const QString kNoteWait = QStringLiteral("Please wait until all the data has been exported.");
+inline const QString kNoteOpen = QStringLiteral("It then opens in your spreadsheet program, if you wish.");
+inline const QString kWorkbookFilter = QStringLiteral("Excel workbook (*.xlsx)");
+inline const QString kCompleted = QStringLiteral("Export to Excel Completed\r%1\rOpen the workbook now?");
+}  // namespace ExportText
+
 class TGraphPlot;
 class TProjectHost;
 class TResultGraphs;

@@ -13,7 +13,7 @@
 namespace velto::frontend {
 namespace {
 
-QString HelpTitle() { return QLatin1String(identity::kTitle) + QStringLiteral(" Help"); }
+QString HelpTitle() { return QLatin1String(identity::kTitle) + HelpText::kTitleEnd; }
 
 }  // namespace
 
@@ -21,12 +21,11 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowse
   setWindowTitle(HelpTitle());
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), FBrowser,
-                                 &QTextBrowser::backward);
-  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), FBrowser,
+  QAction* back =
+      bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), HelpText::kBack, FBrowser, &QTextBrowser::backward);
+  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), HelpText::kForward, FBrowser,
                                     &QTextBrowser::forward);
-  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), FBrowser,
-                 &QTextBrowser::home);
+  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), HelpText::kContents, FBrowser, &QTextBrowser::home);
   back->setEnabled(false);
   forward->setEnabled(false);
   connect(FBrowser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);

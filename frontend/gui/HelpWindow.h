@@ -7,6 +7,13 @@ class QUrl;
 
 namespace velto::frontend {
 
+namespace HelpText {
+inline const QString kTitleEnd = QStringLiteral(" Help");  // after the product's title
+inline const QString kBack = QStringLiteral("Back");
+inline const QString kForward = QStringLiteral("Forward");
+inline const QString kContents = QStringLiteral("Contents");
+}  // namespace HelpText
+
 // The program's help: a window that shows the Markdown documents of the user guide and the
 // technical manual, follows the links between them and shows their pictures.
 class THelpWindow : public QWidget {

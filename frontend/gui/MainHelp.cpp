@@ -85,9 +85,8 @@ void TMainForm::TechnicalManual1Click() { ShowDocument(kTechnicalManual); }
 
 void TMainForm::HelpAboutClick() {
   ShowMessage(this, MessageKind::Information,
-              QStringLiteral("VELTO %1\r\rAxial capacity and load-settlement analysis of one driven pile.\r"
-                             "The engine %2 computes; this program prepares the data and shows the results.")
-                  .arg(QLatin1String(identity::kVersion), QFileInfo(FEngineLibraryFile).fileName()));
+              MainText::kAbout.arg(QLatin1String(identity::kProductName), QLatin1String(identity::kVersion),
+                                   QFileInfo(FEngineLibraryFile).fileName()));
 }
 
 // The update page of the server kept in the settings, asked with the program's name, version and

@@ -85,8 +85,7 @@ void TMainForm::CompRunClick() {
   if (!runFolder.isValid()) {
     ShowMessage(this, MessageKind::Warning,
                 RunText::kCannotStart + QLatin1Char('\r') +
-                    QStringLiteral("no folder for the run could be made in %1: %2")
-                        .arg(QDir::tempPath(), runFolder.errorString()));
+                    RunText::kNoRunFolder.arg(QDir::tempPath(), runFolder.errorString()));
     return;
   }
   TRunSurroundings surroundings(runFolder.path());
@@ -130,7 +129,7 @@ void TMainForm::RunEngine(const QString& dataFile) {
   try {
     library.Open();
     entry = reinterpret_cast<EngineEntry>(library.GetProc(kEngineEntry));
-    if (entry == nullptr) reason = QStringLiteral("The library has no entry %1.").arg(QLatin1String(kEngineEntry));
+    if (entry == nullptr) reason = RunText::kNoEntry.arg(QLatin1String(kEngineEntry));
   } catch (const EDLLError& error) {
     reason = library.LoadError().isEmpty() ? QString::fromLocal8Bit(error.what()) : library.LoadError();
   }

@@ -9,6 +9,10 @@ namespace velto::frontend::MainText {
 inline const QString kCaptionPrefix = QLatin1String(identity::kProductName) + QLatin1Char(' ') +
                                       QLatin1String(identity::kVersion) + QStringLiteral(" - ");
 inline const QString kReady = QStringLiteral("Ready");
+// The about box: the product's name and version, and the engine library's file name.
+inline const QString kAbout = QStringLiteral(
+    "%1 %2\r\rAxial capacity and load-settlement analysis of one driven pile.\r"
+    "The engine %3 computes; this program prepares the data and shows the results.");
 inline const QString kNotAvailable = QStringLiteral("This window is not available yet.");
 inline const QString kSaveQuestion = QStringLiteral("Do you want to save any changes?");
 inline const QString kEditorFailed = QStringLiteral("An error occurred in running the Word Processor");

@@ -26,10 +26,6 @@ namespace velto::frontend {
 // Pictures are drawn as the window is, at the screen's 96 pixels per inch.
 constexpr int kScreenPixelsPerInch = 96;
 
-namespace SideViewMessages {
-inline constexpr const char* NoSections = "One or more Pile Types does not have any sections";
-}
-
 // The drawing surface of the elevation view.
 class TProfileCanvas : public QWidget {
  public:
@@ -76,7 +72,7 @@ void TDlgSideView::ReadProject() {
   FProfile = BuildSoilPileProfile(Host().Project());
   if (!(FProfile.PileWidth > 0.0)) {
     FView.reset();
-    ShowMessage(this, MessageKind::Warning, QString::fromLatin1(SideViewMessages::NoSections));
+    ShowMessage(this, MessageKind::Warning, SideViewText::kNoSections);
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }

@@ -10,6 +10,10 @@ class QPrinter;
 
 namespace velto::frontend {
 
+namespace SideViewText {
+inline const QString kNoSections = QStringLiteral("One or more Pile Types does not have any sections");
+}
+
 // "Elevation View": the soil layers, the water table and the pile with its stick-up and tip,
 // drawn to scale; the depth under the mouse pointer goes into the caption. It edits nothing; it
 // prints the drawing and saves it as a PNG or SVG picture.

@@ -19,19 +19,21 @@ namespace velto::frontend {
 
 TDlgReport::TDlgReport(const TProgramData& project, const TResultGraphs& graphs, QWidget* parent)
     : QDialog(parent), FProject(project), FGraphs(graphs) {
-  setWindowTitle(tr("Calculation Report (PDF)"));
+  setWindowTitle(ReportDialogText::kTitle);
   FFile = new QLineEdit(WithExtension(project.DATAFILE, QStringLiteral(".pdf")), this);
-  auto* browse = new QPushButton(tr("&Browse..."), this);
+  auto* browse = new QPushButton(ReportDialogText::kBrowse, this);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(FFile, 1);
   fileRow->addWidget(browse);
   FTarget = new QLineEdit(this);
-  FTarget->setPlaceholderText(tr("optional"));
-  FOpen = new QCheckBox(tr("&Open when done"), this);
+  FTarget->setPlaceholderText(ReportDialogText::kOptional);
+  FOpen = new QCheckBox(ReportDialogText::kOpenWhenDone, this);
   FOpen->setChecked(true);
   auto* form = new QFormLayout;
-  form->addRow(tr("&File name:"), fileRow);
-  form->addRow(tr("&Target capacity (%1):").arg(project.IUNIT == 1 ? tr("kips") : tr("kN")), FTarget);
+  form->addRow(ReportDialogText::kFileName, fileRow);
+  form->addRow(
+      ReportDialogText::kTarget.arg(project.IUNIT == 1 ? ReportDialogText::kKips : ReportDialogText::kKilonewtons),
+      FTarget);
   form->addRow(QString(), FOpen);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   auto* layout = new QVBoxLayout(this);
@@ -47,7 +49,7 @@ TDlgReport::TDlgReport(const TProgramData& project, const TResultGraphs& graphs,
 
 void TDlgReport::BrowseClick() {
   const QString name =
-      QFileDialog::getSaveFileName(this, tr("Calculation Report"), FFile->text(), tr("PDF document (*.pdf)"));
+      QFileDialog::getSaveFileName(this, ReportDialogText::kSaveTitle, FFile->text(), ReportDialogText::kPdfFilter);
   if (!name.isEmpty()) FFile->setText(name);
 }
 
@@ -57,8 +59,7 @@ bool TDlgReport::Generate() {
   if (!targetText.isEmpty()) {
     double value = 0;
     if (!ParseNumber(targetText, value) || !(value > 0)) {
-      ShowMessage(this, MessageKind::Warning,
-                  tr("The target capacity \"%1\" is not a number above 0.").arg(targetText));
+      ShowMessage(this, MessageKind::Warning, ReportDialogText::kTargetNotNumber.arg(targetText));
       FTarget->setFocus();
       return false;
     }
@@ -66,7 +67,7 @@ bool TDlgReport::Generate() {
   }
   const QString fileName = FFile->text().trimmed();
   if (fileName.isEmpty()) {
-    ShowMessage(this, MessageKind::Warning, tr("Give the name of the PDF file."));
+    ShowMessage(this, MessageKind::Warning, ReportDialogText::kNoFileName);
     return false;
   }
   QString error;

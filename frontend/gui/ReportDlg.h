@@ -7,6 +7,21 @@ class QLineEdit;
 
 namespace velto::frontend {
 
+namespace ReportDialogText {
+inline const QString kTitle = QStringLiteral("Calculation Report (PDF)");
+inline const QString kBrowse = QStringLiteral("&Browse...");
+inline const QString kOptional = QStringLiteral("optional");
+inline const QString kOpenWhenDone = QStringLiteral("&Open when done");
+inline const QString kFileName = QStringLiteral("&File name:");
+inline const QString kTarget = QStringLiteral("&Target capacity (%1):");
+inline const QString kKips = QStringLiteral("kips");
+inline const QString kKilonewtons = QStringLiteral("kN");
+inline const QString kSaveTitle = QStringLiteral("Calculation Report");
+inline const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
+inline const QString kTargetNotNumber = QStringLiteral("The target capacity \"%1\" is not a number above 0.");
+inline const QString kNoFileName = QStringLiteral("Give the name of the PDF file.");
+}  // namespace ReportDialogText
+
 class TProgramData;
 class TResultGraphs;
 

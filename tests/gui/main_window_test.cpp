@@ -612,14 +612,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.messages.texts, QStringList());
     QTextBrowser* browser = help->Browser();
     QCOMPARE(browser->source().fileName(), QStringLiteral("user-guide.md"));
-    QCOMPARE(help->windowTitle(), QStringLiteral("VELTO User's Guide - VELTO 2015 Help"));
+    const QString helpTitle = QLatin1String(velto::identity::kTitle) + HelpText::kTitleEnd;
+    QCOMPARE(help->windowTitle(), QStringLiteral("VELTO User's Guide - ") + helpTitle);
     const QVariant picture = browser->loadResource(QTextDocument::ImageResource, QUrl("images/main-window.png"));
     QVERIFY(!picture.value<QImage>().isNull() || !picture.toByteArray().isEmpty());
     emit browser->anchorClicked(QUrl("guide-running.md"));
     QCOMPARE(browser->source().fileName(), QStringLiteral("guide-running.md"));
     QVERIFY(browser->toPlainText().contains("Checks before the run"));
     f.Action("TechnicalManual1")->trigger();
-    QCOMPARE(help->windowTitle(), QStringLiteral("VELTO Technical Manual - VELTO 2015 Help"));
+    QCOMPARE(help->windowTitle(), QStringLiteral("VELTO Technical Manual - ") + helpTitle);
   }
 
   void aboutBoxNamesVersion() {

@@ -190,9 +190,9 @@ class RunAnalysisTest : public QObject {
     }
     QCOMPARE(f.window->ResultsLoaded(), resultsLoaded);
     // The status bar says how the run ended.
-    const std::map<QString, QString> statusNotes{{"complete", "Run completed: "},
-                                                 {"short", "Run stopped by a check, see the report: "},
-                                                 {"malformed", "Run ended with an input error, see the report: "}};
+    const std::map<QString, QString> statusNotes{{"complete", RunText::kStatusCompleted},
+                                                 {"short", RunText::kStatusStopped},
+                                                 {"malformed", RunText::kStatusInputError}};
     if (const auto note = statusNotes.find(ending); note != statusNotes.end())
       QCOMPARE(f.window->statusBar()->currentMessage(), note->second + dataFile);
     QCOMPARE(QFileInfo::exists(WithExtension(dataFile, ".gwi")), resultsLoaded);
@@ -296,8 +296,8 @@ class RunAnalysisTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.close();
       qputenv("TMPDIR", QFile::encodeName(notAFolder));
-      expected = RunText::kCannotStart + "\rno folder for the run could be made in " +
-                 QFileInfo(notAFolder).canonicalFilePath() + ":";
+      expected = RunText::kCannotStart + "\r" +
+                 RunText::kNoRunFolder.arg(QFileInfo(notAFolder).canonicalFilePath(), QString());
     } else {
       QString deep = f.folder.path();
       while (deep.size() < 260) deep += QStringLiteral("/a-folder-with-a-long-name");
@@ -305,9 +305,10 @@ class RunAnalysisTest : public QObject {
       const QString moved = deep + QStringLiteral("/pile.vt7d");
       QVERIFY(QFile::rename(dataFile, moved));
       dataFile = moved;
-      expected = RunText::kCannotStart + "\rThe name of the project file " + dataFile + " is " +
-                 QString::number(QFile::encodeName(dataFile).size()) +
-                 " bytes long; the engine takes file names of at most 255 bytes.";
+      expected = RunText::kCannotStart + "\r" +
+                 RunText::kNameTooLong.arg(QLatin1String(RunText::kFileRoles[0]), dataFile)
+                     .arg(QFile::encodeName(dataFile).size())
+                     .arg(255);
     }
     f.window->Start(dataFile);
     f.window->CompRunClick();
