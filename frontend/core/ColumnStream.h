@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <tuple>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -54,6 +56,38 @@ inline bool TColumnStream::ReadMarker(const QString& marker) {
     return true;
   }
   return false;
+}
+
+// A text that a newer form of a column definition writes before the fields it added, so that a
+// reader tells the newer form from the older one.
+struct TColumnMarker {
+  QString Text;
+};
+
+inline void WriteField(TColumnStream& stream, const TColumnMarker& marker) { stream.Write(marker.Text); }
+template <typename T>
+void WriteField(TColumnStream& stream, const T& value) {
+  stream.Write(value);
+}
+
+inline bool ReadField(TColumnStream& stream, const TColumnMarker& marker) { return stream.ReadMarker(marker.Text); }
+template <typename T>
+bool ReadField(TColumnStream& stream, T& value) {
+  value = stream.Read<T>();
+  return true;
+}
+
+// Writes the fields of a definition in the order of their list (std::tie of a column's members).
+template <typename Fields>
+void WriteFields(TColumnStream& stream, const Fields& fields) {
+  std::apply([&stream](const auto&... field) { (WriteField(stream, field), ...); }, fields);
+}
+
+// Reads the fields of a definition in the order of their list; false when a marker is missing
+// (an older form), the fields after it then left unread.
+template <typename Fields>
+bool ReadFields(TColumnStream& stream, const Fields& fields) {
+  return std::apply([&stream](auto&... field) { return (ReadField(stream, field) && ...); }, fields);
 }
 
 }  // namespace velto::frontend

@@ -2,7 +2,6 @@
 
 #include "Expression.h"
 #include "NumberText.h"
-#include "Table.h"
 #include "UnitTokens.h"
 
 #include <algorithm>
@@ -12,8 +11,7 @@
 namespace velto::frontend {
 namespace {
 
-const QString kFloatColumnMarker = QStringLiteral("FLOATCOLUMN2");
-const QString kTableColumnMarker = QStringLiteral("FLEXCOLUMN2");
+const TColumnMarker kFloatColumnMarker{QStringLiteral("FLOATCOLUMN2")};
 
 template <typename T>
 void InsertValues(std::vector<T>& cells, int at, int count, const T& value) {
@@ -23,13 +21,6 @@ void InsertValues(std::vector<T>& cells, int at, int count, const T& value) {
 template <typename Cells>
 void EraseRow(Cells& cells, int row) {
   cells.erase(cells.begin() + row);
-}
-
-template <typename Cells>
-void CheckRow(const Cells& cells, int row) {
-  if (row < 0 || row >= static_cast<int>(cells.size())) {
-    throw ETableError(QStringLiteral("Row %1 out of range 0..%2").arg(row).arg(static_cast<int>(cells.size()) - 1));
-  }
 }
 
 // The nearest whole number (halves to even), kept within the range of a 32-bit integer.
@@ -65,23 +56,13 @@ std::pair<int, int> TColumn::GroupOf(int row) const {
 
 void TColumn::Notify(int row) const { FTable.CellChanged(Index(), row); }
 
-void TColumn::ReadCommon(TColumnStream& stream) {
-  Captions = stream.Read<QStringList>();
-  Visible = stream.Read<bool>();
-  Grouped = stream.Read<bool>();
+template <typename Self>
+auto TColumn::DefinitionFields(Self& self) {
+  return std::tie(self.Captions, self.Visible, self.Grouped);
 }
 
-void TColumn::WriteDefinition(TColumnStream& stream) const {
-  stream.Write(Captions);
-  stream.Write(Visible);
-  stream.Write(Grouped);
-}
-
-void TColumn::CopyCommonTo(TColumn& other) const {
-  other.Captions = Captions;
-  other.Visible = Visible;
-  other.Grouped = Grouped;
-}
+void TColumn::WriteDefinition(TColumnStream& stream) const { WriteFields(stream, DefinitionFields(*this)); }
+void TColumn::ReadDefinition(TColumnStream& stream) { ReadFields(stream, DefinitionFields(*this)); }
 
 double TColumn::EvaluateCellText(const QString& text) {
   double value = 0;
@@ -131,26 +112,19 @@ void TIntColumn::SetText(int row, const QString& text) {
   SetInt(row, RoundedToInt(value));
 }
 
-void TIntColumn::ReadData(TColumnStream& stream) {
-  Default = stream.Read<int>();
-  Minimum = stream.Read<int>();
-  Maximum = stream.Read<int>();
+template <typename Self>
+auto TIntColumn::DefinitionFields(Self& self) {
+  return std::tie(self.Default, self.Minimum, self.Maximum);
 }
 
 void TIntColumn::WriteDefinition(TColumnStream& stream) const {
   TColumn::WriteDefinition(stream);
-  stream.Write(Default);
-  stream.Write(Minimum);
-  stream.Write(Maximum);
+  WriteFields(stream, DefinitionFields(*this));
 }
 
-std::unique_ptr<TColumn> TIntColumn::Clone(TGridTable& table) const {
-  auto column = std::make_unique<TIntColumn>(table);
-  CopyCommonTo(*column);
-  column->Default = Default;
-  column->Minimum = Minimum;
-  column->Maximum = Maximum;
-  return column;
+void TIntColumn::ReadDefinition(TColumnStream& stream) {
+  TColumn::ReadDefinition(stream);
+  ReadFields(stream, DefinitionFields(*this));
 }
 
 // ---- TEnumColumn ------------------------------------------------------------------------------
@@ -169,18 +143,20 @@ void TEnumColumn::SetText(int row, const QString& text) {
   SetInt(row, RoundedToInt(value));
 }
 
-void TEnumColumn::ReadData(TColumnStream& stream) { Items = stream.Read<QStringList>(); }
+// A choice column keeps no default or range of its own in the definition.
+template <typename Self>
+auto TEnumColumn::DefinitionFields(Self& self) {
+  return std::tie(self.Items);
+}
 
 void TEnumColumn::WriteDefinition(TColumnStream& stream) const {
   TColumn::WriteDefinition(stream);
-  stream.Write(Items);
+  WriteFields(stream, DefinitionFields(*this));
 }
 
-std::unique_ptr<TColumn> TEnumColumn::Clone(TGridTable& table) const {
-  auto column = std::make_unique<TEnumColumn>(table);
-  CopyCommonTo(*column);
-  column->Items = Items;
-  return column;
+void TEnumColumn::ReadDefinition(TColumnStream& stream) {
+  TColumn::ReadDefinition(stream);
+  ReadFields(stream, DefinitionFields(*this));
 }
 
 // ---- TFloatColumn -----------------------------------------------------------------------------
@@ -266,32 +242,22 @@ QStringList TFloatColumn::CaptionLines(int units) const {
   return lines;
 }
 
-void TFloatColumn::ReadData(TColumnStream& stream) {
-  TopDepth = stream.Read<bool>();
-  if (stream.ReadMarker(kFloatColumnMarker)) {
-    UnitToken = stream.Read<QString>();
-    Default = stream.Read<double>();
-  } else {
-    UnitToken = stream.Read<QString>();
-    Default = 0.0;
-  }
+template <typename Self>
+auto TFloatColumn::DefinitionFields(Self& self) {
+  return std::tie(self.TopDepth, kFloatColumnMarker, self.UnitToken, self.Default);
 }
 
 void TFloatColumn::WriteDefinition(TColumnStream& stream) const {
   TColumn::WriteDefinition(stream);
-  stream.Write(TopDepth);
-  stream.Write(kFloatColumnMarker);
-  stream.Write(UnitToken);
-  stream.Write(Default);
+  WriteFields(stream, DefinitionFields(*this));
 }
 
-std::unique_ptr<TColumn> TFloatColumn::Clone(TGridTable& table) const {
-  auto column = std::make_unique<TFloatColumn>(table);
-  CopyCommonTo(*column);
-  column->TopDepth = TopDepth;
-  column->UnitToken = UnitToken;
-  column->Default = Default;
-  return column;
+void TFloatColumn::ReadDefinition(TColumnStream& stream) {
+  TColumn::ReadDefinition(stream);
+  if (ReadFields(stream, DefinitionFields(*this))) return;
+  // The older form has no default: the unit token follows the top-depth flag.
+  UnitToken = stream.Read<QString>();
+  Default = 0.0;
 }
 
 // ---- TStringColumn ----------------------------------------------------------------------------
@@ -313,155 +279,30 @@ void TStringColumn::SetText(int row, const QString& text) {
   Notify(row);
 }
 
-void TStringColumn::ReadData(TColumnStream& stream) {
-  Default = stream.Read<QString>();
-  WidthInches = stream.Read<double>();
+template <typename Self>
+auto TStringColumn::DefinitionFields(Self& self) {
+  return std::tie(self.Default, self.WidthInches);
 }
 
 void TStringColumn::WriteDefinition(TColumnStream& stream) const {
   TColumn::WriteDefinition(stream);
-  stream.Write(Default);
-  stream.Write(WidthInches);
+  WriteFields(stream, DefinitionFields(*this));
 }
 
-std::unique_ptr<TColumn> TStringColumn::Clone(TGridTable& table) const {
-  auto column = std::make_unique<TStringColumn>(table);
-  CopyCommonTo(*column);
-  column->Default = Default;
-  column->WidthInches = WidthInches;
-  return column;
+void TStringColumn::ReadDefinition(TColumnStream& stream) {
+  TColumn::ReadDefinition(stream);
+  ReadFields(stream, DefinitionFields(*this));
 }
 
-// ---- TTableColumn -----------------------------------------------------------------------------
+// ---- value column classes ----------------------------------------------------------------------
 
-TTableColumn::TTableColumn(TGridTable& table) : TColumn(table) {}
-TTableColumn::~TTableColumn() = default;
-
-int TTableColumn::TemplatePositionOfRow(int row) const {
-  if (Table().ColumnCount() == 0) return 0;
-  const TColumn& first = Table().Column(0);
-  if (first.TypeCode() != EnumColumnCode || row >= Table().RowCount()) return 0;
-  return first.GetInt(row) - 1;
-}
-
-std::unique_ptr<TGridTable> TTableColumn::MakeSubTable(int row, int templatePosition) const {
-  const bool inList = templatePosition >= 0 && templatePosition < static_cast<int>(Templates.size());
-  const TGridTable* source =
-      inList ? Table().Registry().Find(Templates[static_cast<std::size_t>(templatePosition)]) : nullptr;
-  if (source == nullptr) return nullptr;  // an empty template entry gives an empty cell
-  return source->CreateFromTemplate(Table().Units(), row + 1);
-}
-
-void TTableColumn::InsertRows(int at, int count) {
-  for (int r = at; r < at + count; ++r) {
-    FCells.insert(FCells.begin() + r, MakeSubTable(r, TemplatePositionOfRow(r)));
-  }
-  Renumber(at + count);
-}
-
-void TTableColumn::DeleteRow(int row) {
-  CheckRow(FCells, row);
-  EraseRow(FCells, row);
-  Renumber(row);
-}
-
-void TTableColumn::Renumber(int fromRow) {
-  for (std::size_t r = static_cast<std::size_t>(std::max(0, fromRow)); r < FCells.size(); ++r) {
-    if (FCells[r]) FCells[r]->SetRowNumber(static_cast<int>(r) + 1);
-  }
-}
-
-TGridTable* TTableColumn::GetTable(int row) const {
-  CheckRow(FCells, row);
-  return FCells[static_cast<std::size_t>(row)].get();
-}
-
-void TTableColumn::ReplaceSubTable(int row, int templatePosition) {
-  CheckRow(FCells, row);
-  FCells[static_cast<std::size_t>(row)] = MakeSubTable(row, templatePosition);
-}
-
-bool TTableColumn::IsModified() const {
-  for (const auto& table : FCells) {
-    if (table && table->IsModified()) return true;
-  }
-  return false;
-}
-
-void TTableColumn::ResetModified() {
-  for (const auto& table : FCells) {
-    if (table) table->SetModified(false);
-  }
-}
-
-void TTableColumn::SetUnits(int units) {
-  for (const auto& table : FCells) {
-    if (table) table->SetUnits(units);
-  }
-}
-
-void TTableColumn::ResizeTemplates(int count) { Templates.resize(static_cast<std::size_t>(std::max(0, count)), -1); }
-
-void TTableColumn::ReadData(TColumnStream& stream, const TColumn* firstColumn) {
-  if (stream.ReadMarker(kTableColumnMarker)) {
-    Templates = stream.Read<std::vector<int>>();
-    return;
-  }
-  // The older form names one template: the template of every choice, or the only one.
-  const int identifier = stream.Read<int>();
-  const auto* choices = dynamic_cast<const TEnumColumn*>(firstColumn);
-  Templates.assign(choices != nullptr ? static_cast<std::size_t>(choices->Items.size()) : 1U, identifier);
-}
-
-void TTableColumn::WriteDefinition(TColumnStream& stream) const {
-  TColumn::WriteDefinition(stream);
-  stream.Write(kTableColumnMarker);
-  stream.Write(Templates);
-}
-
-std::unique_ptr<TColumn> TTableColumn::Clone(TGridTable& table) const {
-  auto column = std::make_unique<TTableColumn>(table);
-  CopyCommonTo(*column);
-  column->Templates = Templates;
-  return column;
-}
-
-// ---- class registry ---------------------------------------------------------------------------
-
-std::unique_ptr<TColumn> CreateColumnFromStream(int code, TGridTable& table, TColumnStream& stream) {
-  const TColumn* first = table.ColumnCount() > 0 ? &table.Column(0) : nullptr;
+std::unique_ptr<TColumn> NewValueColumn(int code, TColumnHost& table) {
   switch (code) {
-    case EnumColumnCode: {
-      auto column = std::make_unique<TEnumColumn>(table);
-      column->ReadCommon(stream);
-      column->ReadData(stream);
-      return column;
-    }
-    case IntColumnCode: {
-      auto column = std::make_unique<TIntColumn>(table);
-      column->ReadCommon(stream);
-      column->TIntColumn::ReadData(stream);
-      return column;
-    }
-    case FloatColumnCode: {
-      auto column = std::make_unique<TFloatColumn>(table);
-      column->ReadCommon(stream);
-      column->ReadData(stream);
-      return column;
-    }
-    case TableColumnCode: {
-      auto column = std::make_unique<TTableColumn>(table);
-      column->ReadCommon(stream);
-      column->ReadData(stream, first);
-      return column;
-    }
-    case StringColumnCode: {
-      auto column = std::make_unique<TStringColumn>(table);
-      column->ReadCommon(stream);
-      column->ReadData(stream);
-      return column;
-    }
-    default: throw ETableError(QStringLiteral("Error Column Class not defined"));
+    case EnumColumnCode: return std::make_unique<TEnumColumn>(table);
+    case IntColumnCode: return std::make_unique<TIntColumn>(table);
+    case FloatColumnCode: return std::make_unique<TFloatColumn>(table);
+    case StringColumnCode: return std::make_unique<TStringColumn>(table);
+    default: return nullptr;
   }
 }
 

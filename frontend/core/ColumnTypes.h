@@ -9,7 +9,32 @@
 
 namespace velto::frontend {
 
+class TColumn;
 class TGridTable;
+
+// What a column needs of the table that holds it: its rows, unit system and neighbouring
+// columns, and where to report a changed cell. The grid table is that host.
+class TColumnHost {
+ public:
+  // Number of rows that grouped columns and row-group commands treat as one.
+  int RowGroup = 1;
+  // True while the editor window is open: integer cells then check range and wholeness.
+  bool EditorOpen = false;
+
+  virtual int RowCount() const = 0;
+  virtual int Units() const = 0;
+  virtual int ColumnCount() const = 0;
+  virtual TColumn& Column(int index) const = 0;
+  virtual int IndexOf(const TColumn& column) const = 0;
+  // Called by the columns after a value changed.
+  virtual void CellChanged(int column, int row) = 0;
+
+ protected:
+  TColumnHost() = default;
+  virtual ~TColumnHost() = default;
+  TColumnHost(const TColumnHost&) = default;
+  TColumnHost& operator=(const TColumnHost&) = default;
+};
 
 // Type codes of the column classes in a definition stream.
 enum ColumnTypeCode : int {
@@ -31,10 +56,11 @@ inline constexpr const char* WrongType = "Data of wrong type";
 }  // namespace CellMessages
 
 // One column of a grid table: its captions and the values of all rows. Subclasses know how to
-// show, parse and convert their values.
+// show, parse and convert their values. A column's definition is the list of its fields, which
+// the definition stream holds in that order after the column's type code.
 class TColumn {
  public:
-  explicit TColumn(TGridTable& table) : FTable(table) {}
+  explicit TColumn(TColumnHost& table) : FTable(table) {}
   virtual ~TColumn() = default;
   TColumn(const TColumn&) = delete;
   TColumn& operator=(const TColumn&) = delete;
@@ -57,36 +83,41 @@ class TColumn {
   virtual bool UsesEditors() const { return false; }
   // Heading lines as shown in the given unit system.
   virtual QStringList CaptionLines(int units) const;
-  // Definition of this column (without its type code) in stream form.
+  // Definition of this column (without its type code) in stream form, and back.
   virtual void WriteDefinition(TColumnStream& stream) const;
-  // A column of the same definition, without values, for another table.
-  virtual std::unique_ptr<TColumn> Clone(TGridTable& table) const = 0;
-
-  // Reads the data common to all columns: captions, Visible, Grouped.
-  void ReadCommon(TColumnStream& stream);
+  virtual void ReadDefinition(TColumnStream& stream);
 
   QStringList Captions;
   bool Visible = true;
   bool Grouped = false;
 
  protected:
-  TGridTable& Table() const { return FTable; }
+  TColumnHost& Table() const { return FTable; }
   int Index() const;
   // First and one-past-last row that a grouped assignment to `row` reaches.
   std::pair<int, int> GroupOf(int row) const;
   void Notify(int row) const;
-  void CopyCommonTo(TColumn& other) const;
+  // Raises ETableError for a row outside the column's cells.
+  template <typename Cells>
+  static void CheckRow(const Cells& cells, int row) {
+    if (row < 0 || row >= static_cast<int>(cells.size()))
+      throw ETableError(QStringLiteral("Row %1 out of range 0..%2").arg(row).arg(static_cast<int>(cells.size()) - 1));
+  }
   // Value of a cell's text as a number; raises EAssignError with the cell messages.
   static double EvaluateCellText(const QString& text);
 
  private:
-  TGridTable& FTable;
+  // The fields of the definition in stream order (each class lists its own after the common ones).
+  template <typename Self>
+  static auto DefinitionFields(Self& self);
+
+  TColumnHost& FTable;
 };
 
 // Whole numbers with a default and a range that the editor enforces.
 class TIntColumn : public TColumn {
  public:
-  explicit TIntColumn(TGridTable& table) : TColumn(table) {}
+  explicit TIntColumn(TColumnHost& table) : TColumn(table) {}
   int TypeCode() const override { return IntColumnCode; }
   void InsertRows(int at, int count) override;
   void DeleteRow(int row) override;
@@ -95,8 +126,7 @@ class TIntColumn : public TColumn {
   QString GetText(int row) const override;
   void SetText(int row, const QString& text) override;
   void WriteDefinition(TColumnStream& stream) const override;
-  std::unique_ptr<TColumn> Clone(TGridTable& table) const override;
-  void ReadData(TColumnStream& stream);
+  void ReadDefinition(TColumnStream& stream) override;
 
   int Default = 0;
   int Minimum = 0;
@@ -104,28 +134,35 @@ class TIntColumn : public TColumn {
 
  protected:
   std::vector<int> FCells;
+
+ private:
+  template <typename Self>
+  static auto DefinitionFields(Self& self);
 };
 
 // A choice from a list of item texts, stored as its 1-based number.
 class TEnumColumn : public TIntColumn {
  public:
-  explicit TEnumColumn(TGridTable& table) : TIntColumn(table) {}
+  explicit TEnumColumn(TColumnHost& table) : TIntColumn(table) {}
   int TypeCode() const override { return EnumColumnCode; }
   void InsertRows(int at, int count) override;
   void SetInt(int row, int value) override;
   void SetText(int row, const QString& text) override;
   bool UsesEditors() const override { return true; }
   void WriteDefinition(TColumnStream& stream) const override;
-  std::unique_ptr<TColumn> Clone(TGridTable& table) const override;
-  void ReadData(TColumnStream& stream);
+  void ReadDefinition(TColumnStream& stream) override;
 
   QStringList Items;
+
+ private:
+  template <typename Self>
+  static auto DefinitionFields(Self& self);
 };
 
 // Real values with a unit token; converted when the table's unit system changes.
 class TFloatColumn : public TColumn {
  public:
-  explicit TFloatColumn(TGridTable& table) : TColumn(table) {}
+  explicit TFloatColumn(TColumnHost& table) : TColumn(table) {}
   int TypeCode() const override { return FloatColumnCode; }
   void InsertRows(int at, int count) override;
   void DeleteRow(int row) override;
@@ -136,14 +173,15 @@ class TFloatColumn : public TColumn {
   void SetUnits(int units) override;
   QStringList CaptionLines(int units) const override;
   void WriteDefinition(TColumnStream& stream) const override;
-  std::unique_ptr<TColumn> Clone(TGridTable& table) const override;
-  void ReadData(TColumnStream& stream);
+  void ReadDefinition(TColumnStream& stream) override;
 
   bool TopDepth = false;
   QString UnitToken;
   double Default = 0.0;
 
  private:
+  template <typename Self>
+  static auto DefinitionFields(Self& self);
   TFloatColumn* Neighbour(int offset) const;
   std::vector<double> FCells;
 };
@@ -151,57 +189,26 @@ class TFloatColumn : public TColumn {
 // Free text.
 class TStringColumn : public TColumn {
  public:
-  explicit TStringColumn(TGridTable& table) : TColumn(table) {}
+  explicit TStringColumn(TColumnHost& table) : TColumn(table) {}
   int TypeCode() const override { return StringColumnCode; }
   void InsertRows(int at, int count) override;
   void DeleteRow(int row) override;
   QString GetText(int row) const override;
   void SetText(int row, const QString& text) override;
   void WriteDefinition(TColumnStream& stream) const override;
-  std::unique_ptr<TColumn> Clone(TGridTable& table) const override;
-  void ReadData(TColumnStream& stream);
+  void ReadDefinition(TColumnStream& stream) override;
 
   QString Default;
   double WidthInches = 1.0;
 
  private:
+  template <typename Self>
+  static auto DefinitionFields(Self& self);
   std::vector<QString> FCells;
 };
 
-// Each row owns a table of its own, made from the template that the row's first-column choice
-// selects (the first template when the first column is not a choice).
-class TTableColumn : public TColumn {
- public:
-  explicit TTableColumn(TGridTable& table);
-  ~TTableColumn() override;
-  int TypeCode() const override { return TableColumnCode; }
-  void InsertRows(int at, int count) override;
-  void DeleteRow(int row) override;
-  TGridTable* GetTable(int row) const override;
-  bool IsModified() const override;
-  void ResetModified() override;
-  void SetUnits(int units) override;
-  bool UsesEditors() const override { return true; }
-  void WriteDefinition(TColumnStream& stream) const override;
-  std::unique_ptr<TColumn> Clone(TGridTable& table) const override;
-  void ReadData(TColumnStream& stream, const TColumn* firstColumn);
-
-  // Replaces the sub-table of `row` by a fresh table from the template at `templatePosition`.
-  void ReplaceSubTable(int row, int templatePosition);
-  // Pads or cuts the template list to `count` entries.
-  void ResizeTemplates(int count);
-
-  // Template list: table identifiers, -1 for an empty entry.
-  std::vector<int> Templates;
-
- private:
-  std::unique_ptr<TGridTable> MakeSubTable(int row, int templatePosition) const;
-  int TemplatePositionOfRow(int row) const;
-  void Renumber(int fromRow);
-  std::vector<std::unique_ptr<TGridTable>> FCells;
-};
-
-// Creates a column of the class registered under `code`, read from the stream.
-std::unique_ptr<TColumn> CreateColumnFromStream(int code, TGridTable& table, TColumnStream& stream);
+// A new, empty column of the value class (choice, integer, real or text) with type `code`;
+// nullptr for any other code.
+std::unique_ptr<TColumn> NewValueColumn(int code, TColumnHost& table);
 
 }  // namespace velto::frontend

@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace velto::frontend {
+namespace {
+
+const TColumnMarker kTableColumnMarker{QStringLiteral("FLEXCOLUMN2")};
+
+// A new, empty column of the class with type `code`.
+std::unique_ptr<TColumn> NewColumn(int code, TGridTable& table) {
+  if (code == TableColumnCode) return std::make_unique<TTableColumn>(table);
+  if (auto column = NewValueColumn(code, table)) return column;
+  throw ETableError(QStringLiteral("Error Column Class not defined"));
+}
+
+}  // namespace
 
 // ---- TTableRegistry ---------------------------------------------------------------------------
 
@@ -144,7 +156,9 @@ void TGridTable::ReadColumns(TColumnStream& stream) {
   const int count = stream.Read<int>();
   for (int i = 0; i < count; ++i) {
     try {
-      FColumns.push_back(CreateColumnFromStream(stream.Read<int>(), *this, stream));
+      auto column = NewColumn(stream.Read<int>(), *this);
+      column->ReadDefinition(stream);
+      FColumns.push_back(std::move(column));
     } catch (const ETableError& error) {
       throw ETableError(
           QStringLiteral("Error occured when creating column %1: %2").arg(i).arg(QString::fromUtf8(error.what())));
@@ -178,10 +192,101 @@ std::unique_ptr<TGridTable> TGridTable::CreateFromTemplate(int units, int rowNum
   table->RowGroup = RowGroup;
   table->FUnits = units;
   table->FRowNumber = rowNumber;
-  for (const auto& column : FColumns) table->FColumns.push_back(column->Clone(*table));
+  // The new table's columns are read from this table's definition: same definition, no values.
+  TColumnStream definition = WriteColumns();
+  table->ReadColumns(definition);
   table->SetRowCount(FMinRows);
   table->FModified = false;
   return table;
+}
+
+// ---- TTableColumn -----------------------------------------------------------------------------
+
+TTableColumn::TTableColumn(TGridTable& table) : TColumn(table), FOwner(table) {}
+TTableColumn::~TTableColumn() = default;
+
+int TTableColumn::TemplatePositionOfRow(int row) const {
+  if (Table().ColumnCount() == 0) return 0;
+  const TColumn& first = Table().Column(0);
+  if (first.TypeCode() != EnumColumnCode || row >= Table().RowCount()) return 0;
+  return first.GetInt(row) - 1;
+}
+
+std::unique_ptr<TGridTable> TTableColumn::MakeSubTable(int row, int templatePosition) const {
+  const bool inList = templatePosition >= 0 && templatePosition < static_cast<int>(Templates.size());
+  const TGridTable* source =
+      inList ? FOwner.Registry().Find(Templates[static_cast<std::size_t>(templatePosition)]) : nullptr;
+  if (source == nullptr) return nullptr;  // an empty template entry gives an empty cell
+  return source->CreateFromTemplate(FOwner.Units(), row + 1);
+}
+
+void TTableColumn::InsertRows(int at, int count) {
+  for (int r = at; r < at + count; ++r) {
+    FCells.insert(FCells.begin() + r, MakeSubTable(r, TemplatePositionOfRow(r)));
+  }
+  Renumber(at + count);
+}
+
+void TTableColumn::DeleteRow(int row) {
+  CheckRow(FCells, row);
+  FCells.erase(FCells.begin() + row);
+  Renumber(row);
+}
+
+void TTableColumn::Renumber(int fromRow) {
+  for (std::size_t r = static_cast<std::size_t>(std::max(0, fromRow)); r < FCells.size(); ++r) {
+    if (FCells[r]) FCells[r]->SetRowNumber(static_cast<int>(r) + 1);
+  }
+}
+
+TGridTable* TTableColumn::GetTable(int row) const {
+  CheckRow(FCells, row);
+  return FCells[static_cast<std::size_t>(row)].get();
+}
+
+void TTableColumn::ReplaceSubTable(int row, int templatePosition) {
+  CheckRow(FCells, row);
+  FCells[static_cast<std::size_t>(row)] = MakeSubTable(row, templatePosition);
+}
+
+bool TTableColumn::IsModified() const {
+  for (const auto& table : FCells) {
+    if (table && table->IsModified()) return true;
+  }
+  return false;
+}
+
+void TTableColumn::ResetModified() {
+  for (const auto& table : FCells) {
+    if (table) table->SetModified(false);
+  }
+}
+
+void TTableColumn::SetUnits(int units) {
+  for (const auto& table : FCells) {
+    if (table) table->SetUnits(units);
+  }
+}
+
+void TTableColumn::ResizeTemplates(int count) { Templates.resize(static_cast<std::size_t>(std::max(0, count)), -1); }
+
+template <typename Self>
+auto TTableColumn::DefinitionFields(Self& self) {
+  return std::tie(kTableColumnMarker, self.Templates);
+}
+
+void TTableColumn::WriteDefinition(TColumnStream& stream) const {
+  TColumn::WriteDefinition(stream);
+  WriteFields(stream, DefinitionFields(*this));
+}
+
+void TTableColumn::ReadDefinition(TColumnStream& stream) {
+  TColumn::ReadDefinition(stream);
+  if (ReadFields(stream, DefinitionFields(*this))) return;
+  // The older form names one template: the template of every choice, or the only one.
+  const int identifier = stream.Read<int>();
+  const auto* choices = FOwner.ColumnCount() > 0 ? dynamic_cast<const TEnumColumn*>(&FOwner.Column(0)) : nullptr;
+  Templates.assign(choices != nullptr ? static_cast<std::size_t>(choices->Items.size()) : 1U, identifier);
 }
 
 }  // namespace velto::frontend

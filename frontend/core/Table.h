@@ -47,7 +47,7 @@ class TData {
 
 // A table of typed columns and rows, with a unit system, a change mark and, for a table owned
 // by a row of another table, that row's number.
-class TGridTable {
+class TGridTable : public TColumnHost {
  public:
   // Registers the table under `identifier`, or the next free identifier when it is negative.
   explicit TGridTable(TTableRegistry& registry, int identifier = -1);
@@ -64,9 +64,6 @@ class TGridTable {
   QString Comments;
   QString TopLeft;
   int MaxRows = 0;  // 0: no limit
-  int RowGroup = 1;
-  // True while the editor window is open: integer cells then check range and wholeness.
-  bool EditorOpen = false;
   // Called after every change of a cell value with the column index and the row.
   std::function<void(int, int)> OnCellChanged;
   // Called when the table is destroyed (a layer's table replaced after a new soil type), so that
@@ -76,14 +73,14 @@ class TGridTable {
   int MinRows() const { return FMinRows; }
   void SetMinRows(int rows);
 
-  int RowCount() const { return FRowCount; }
+  int RowCount() const override { return FRowCount; }
   void SetRowCount(int rows);
   void FillToMinimum();
   void AppendRowGroup();
   void InsertRowGroup(int row);
   void DeleteRowGroup(int row);
 
-  int Units() const { return FUnits; }
+  int Units() const override { return FUnits; }
   void SetUnits(int units);
 
   bool IsModified() const;
@@ -93,9 +90,9 @@ class TGridTable {
   void SetRowNumber(int rowNumber) { FRowNumber = rowNumber; }
 
   TData Cells(int column, int row) const;
-  int ColumnCount() const { return static_cast<int>(FColumns.size()); }
-  TColumn& Column(int index) const;
-  int IndexOf(const TColumn& column) const;
+  int ColumnCount() const override { return static_cast<int>(FColumns.size()); }
+  TColumn& Column(int index) const override;
+  int IndexOf(const TColumn& column) const override;
   int VisibleColumnCount() const;
   TColumn& VisibleColumn(int index) const;
 
@@ -106,8 +103,7 @@ class TGridTable {
   // number of rows; it takes `units` and the row number of the row that owns it.
   std::unique_ptr<TGridTable> CreateFromTemplate(int units, int rowNumber) const;
 
-  // Called by the columns after a value changed.
-  void CellChanged(int column, int row);
+  void CellChanged(int column, int row) override;
 
  private:
   void InsertRows(int at, int count);
@@ -121,6 +117,41 @@ class TGridTable {
   int FRowNumber = 0;
   bool FModified = false;
   std::vector<std::unique_ptr<TColumn>> FColumns;
+};
+
+// Each row owns a table of its own, made from the template that the row's first-column choice
+// selects (the first template when the first column is not a choice).
+class TTableColumn : public TColumn {
+ public:
+  explicit TTableColumn(TGridTable& table);
+  ~TTableColumn() override;
+  int TypeCode() const override { return TableColumnCode; }
+  void InsertRows(int at, int count) override;
+  void DeleteRow(int row) override;
+  TGridTable* GetTable(int row) const override;
+  bool IsModified() const override;
+  void ResetModified() override;
+  void SetUnits(int units) override;
+  bool UsesEditors() const override { return true; }
+  void WriteDefinition(TColumnStream& stream) const override;
+  void ReadDefinition(TColumnStream& stream) override;
+
+  // Replaces the sub-table of `row` by a fresh table from the template at `templatePosition`.
+  void ReplaceSubTable(int row, int templatePosition);
+  // Pads or cuts the template list to `count` entries.
+  void ResizeTemplates(int count);
+
+  // Template list: table identifiers, -1 for an empty entry.
+  std::vector<int> Templates;
+
+ private:
+  template <typename Self>
+  static auto DefinitionFields(Self& self);
+  std::unique_ptr<TGridTable> MakeSubTable(int row, int templatePosition) const;
+  int TemplatePositionOfRow(int row) const;
+  void Renumber(int fromRow);
+  TGridTable& FOwner;
+  std::vector<std::unique_ptr<TGridTable>> FCells;
 };
 
 }  // namespace velto::frontend
