@@ -19,8 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using velto::RunFiles;
 using velto::engine::Engine;
-using velto::engine::RunNames;
 
 // 30 layers of alternating sand and clay over 500.9 ft, a closed-ended 5 in steel pipe 500 ft
 // long (two diameters, 0.83 ft, still fit above the deepest soil), DZ 1 ft, NPRINT 1, API RP 2A
@@ -52,13 +52,13 @@ std::unique_ptr<Engine> engineForLargestProject() {
   writeLargestSettlementProject(folder);
   auto engine = std::make_unique<Engine>();
   engine->console = nullptr;
-  RunNames names;
-  names.VERSION = "bench";
-  names.INFILE = (folder / "settlement.vt7d").string();
-  names.OUTFILE = (folder / "settlement.vt7o").string();
-  names.PLOTFILE = (folder / "settlement.vt7p").string();
-  names.CPTFILE = (folder / "settlement.cpt").string();
-  engine->presetNames = names;
+  RunFiles names;
+  names.version = "bench";
+  names.dataFile = (folder / "settlement.vt7d").string();
+  names.reportFile = (folder / "settlement.vt7o").string();
+  names.plotFile = (folder / "settlement.vt7p").string();
+  names.cptFile = (folder / "settlement.cpt").string();
+  engine->preset = names;
   return engine;
 }
 

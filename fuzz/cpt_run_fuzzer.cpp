@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::Engine* const run = [] {
     auto* engine = new engine::Engine;
     engine->console = nullptr;
-    engine::RunNames names;
-    names.VERSION = "fuzz";
-    names.INFILE = (fuzz::inputFolder() / "project.vt7d").string();
-    names.OUTFILE = (fuzz::inputFolder() / "project.vt7o").string();
-    names.PLOTFILE = (fuzz::inputFolder() / "project.vt7p").string();
-    names.CPTFILE = (fuzz::inputFolder() / "project.cpt").string();
-    engine->presetNames = names;
+    RunFiles names;
+    names.version = "fuzz";
+    names.dataFile = (fuzz::inputFolder() / "project.vt7d").string();
+    names.reportFile = (fuzz::inputFolder() / "project.vt7o").string();
+    names.plotFile = (fuzz::inputFolder() / "project.vt7p").string();
+    names.cptFile = (fuzz::inputFolder() / "project.cpt").string();
+    engine->preset = names;
     return engine;
   }();
   const std::string_view input = fuzz::asText(data, size);

@@ -34,14 +34,11 @@ class Engine {
   // Where the console lines go and where the fallback prompts read from.
   std::ostream* console;
   std::istream* consoleInput;
-  // When set, the run takes its file names and banner lines from here instead of names.dat.
-  std::optional<RunNames> presetNames;
-  // When set, the data file or the CPT data file is read from this text instead of its file; the
-  // file's name still labels the messages. Only with presetNames.
-  std::optional<std::string_view> dataText, cptText;
-  // Off: the run writes neither the report nor the plot data file (the results stay in S and
-  // `record`). Only with presetNames.
-  bool writeFiles = true;
+  // When set, the run takes its file names and banner lines from here instead of names.dat, and
+  // the texts given here instead of the data file or the CPT data file (the file's name still
+  // labels the messages). With writeFiles off the run writes neither the report nor the plot
+  // data file (the results stay in S and `record`).
+  std::optional<RunFiles> preset;
   // The clock of the report's date block (local time of the machine unless a test sets it).
   std::function<std::tm()> clock;
 

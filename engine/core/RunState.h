@@ -10,6 +10,7 @@
 #include "core/CapacityState.h"
 #include "core/SettlementState.h"
 #include "core/OneBased.h"
+#include "velto/RunFiles.h"
 
 namespace velto::engine {
 
@@ -66,20 +67,9 @@ using SoilValues = std::array<double, soil::COUNT>;
 // value outside 1 to 3, which is no soil type and may lie beyond the range of an integer.
 inline int soilTypeCode(double soilType) { return soilType >= 1.0 && soilType < 4.0 ? static_cast<int>(soilType) : 0; }
 
-// The file names and banner lines of a run, as names.dat gives them.
-struct RunNames {
-  std::string VERSION;  // 12 characters
-  std::string BANNER1;  // 256 characters
-  std::string BANNER2;  // 256 characters
-  int32_t BANNERNO = 0;
-  std::string INFILE;    // analysis data file (.vt7d)
-  std::string OUTFILE;   // engine report (.vt7o)
-  std::string PLOTFILE;  // plot data file (.vt7p)
-  std::string CPTFILE;   // CPT data file (.cpt)
-};
-
 struct RunState {
-  // Identification.
+  // Identification: VERSION, BANNER1, BANNER2, BANNERNO and the names of the data file, report,
+  // plot data file and CPT data file, as names.dat gives them.
   RunNames NAMES;
   std::string TITLE, DESIGNER, JOBNUMBER;  // first 72 characters of the data file's text lines
 

@@ -11,22 +11,6 @@ namespace {
 
 using engine::RunState;
 
-constexpr const char* inMemory = "(in memory)";
-
-engine::RunNames namesOf(const RunFiles& files) {
-  engine::RunNames names;
-  names.VERSION = files.version;
-  names.BANNER1 = files.bannerText1;
-  names.BANNER2 = files.bannerText2;
-  names.BANNERNO = files.bannerNumber;
-  // A text in memory without a name is called so in the messages about it.
-  names.INFILE = files.dataFile.empty() && files.dataText ? inMemory : files.dataFile;
-  names.OUTFILE = files.reportFile;
-  names.PLOTFILE = files.plotFile;
-  names.CPTFILE = files.cptFile.empty() && files.cptText ? inMemory : files.cptFile;
-  return names;
-}
-
 // Skin friction, tip value and ultimate capacity at the deepest node of every method whose rows
 // hold results of the run, in the order of the report's capacity tables.
 std::vector<TipCapacity> tipCapacities(const RunState& S) {
@@ -100,14 +84,10 @@ Analysis::~Analysis() = default;
 
 AnalysisResult Analysis::run(const RunFiles& files, std::ostream* console) {
   engine_->console = console;
-  engine_->presetNames = namesOf(files);
-  engine_->dataText = files.dataText ? std::optional<std::string_view>(*files.dataText) : std::nullopt;
-  engine_->cptText = files.cptText ? std::optional<std::string_view>(*files.cptText) : std::nullopt;
-  engine_->writeFiles = files.writeFiles;
+  engine_->preset = files;
   AnalysisResult result;
   result.status = engine_->run();
-  engine_->dataText.reset();
-  engine_->cptText.reset();
+  engine_->preset.reset();
   result.stopReason = engine_->stopReason;
   const RunState& S = engine_->S;
   result.english = S.IUNIT == 1;

@@ -17,6 +17,8 @@ constexpr const char* namesFile = "names.dat";
 
 // The run state keeps a file name in 255 characters; a longer one would name another file.
 constexpr size_t maxNameLength = 255;
+// The name of an input given as text without a file name, in the messages about it.
+constexpr const char* inMemoryName = "(in memory)";
 
 // The four files of a run, in the order of names.dat lines 5 to 8.
 constexpr const char* fileRoles[] = {"the data file", "the report", "the plot data file", "the CPT data file"};
@@ -65,11 +67,14 @@ void checkFileNames(const std::string (&files)[4], const std::string& source, in
 }  // namespace
 
 void Engine::readNamesFile() {
-  if (presetNames) {
-    S.NAMES = *presetNames;
+  if (preset) {
+    S.NAMES = static_cast<const RunNames&>(*preset);
+    // A text in memory without a name is called so in the messages about it.
+    if (S.NAMES.dataFile.empty() && preset->dataText) S.NAMES.dataFile = inMemoryName;
+    if (S.NAMES.cptFile.empty() && preset->cptText) S.NAMES.cptFile = inMemoryName;
     // A text given in memory and an output not written open no file.
-    checkFileNames({S.NAMES.INFILE, S.NAMES.OUTFILE, S.NAMES.PLOTFILE, S.NAMES.CPTFILE}, "the run's file names", 0,
-                   {!dataText, writeFiles, writeFiles, !cptText});
+    checkFileNames({S.NAMES.dataFile, S.NAMES.reportFile, S.NAMES.plotFile, S.NAMES.cptFile}, "the run's file names", 0,
+                   {!preset->dataText, preset->writeFiles, preset->writeFiles, !preset->cptText});
     return;
   }
   std::ifstream names(namesFile, std::ios::binary);
@@ -78,11 +83,11 @@ void Engine::readNamesFile() {
   for (int i = 0; i < 4; ++i)
     if (!std::getline(names, line[i]))
       throw InputError(std::string(namesFile) + ", line " + std::to_string(i + 1) + " is missing");
-  S.NAMES.VERSION = trimmed(line[0]).substr(0, 12);
-  S.NAMES.BANNER1 = trimmed(line[1]).substr(0, 256);
-  S.NAMES.BANNER2 = trimmed(line[2]).substr(0, 256);
+  S.NAMES.version = trimmed(line[0]).substr(0, 12);
+  S.NAMES.bannerText1 = trimmed(line[1]).substr(0, 256);
+  S.NAMES.bannerText2 = trimmed(line[2]).substr(0, 256);
   try {
-    S.NAMES.BANNERNO = std::stoi(line[3]);
+    S.NAMES.bannerNumber = std::stoi(line[3]);
   } catch (const std::exception&) {
     throw InputError(std::string(namesFile) + ", line 4: the banner number \"" + trimmed(line[3]) +
                      "\" is not an integer");
@@ -119,10 +124,10 @@ void Engine::readNamesFile() {
     checkFileNames(files, namesFile, 5);
   else
     checkFileNames(files, "the names entered at the console", 0);
-  S.NAMES.INFILE = files[0];
-  S.NAMES.OUTFILE = files[1];
-  S.NAMES.PLOTFILE = files[2];
-  S.NAMES.CPTFILE = files[3];
+  S.NAMES.dataFile = files[0];
+  S.NAMES.reportFile = files[1];
+  S.NAMES.plotFile = files[2];
+  S.NAMES.cptFile = files[3];
 }
 
 }  // namespace velto::engine

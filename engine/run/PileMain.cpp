@@ -34,9 +34,9 @@ std::tm localNow() {
   return local;
 }
 
-// The reader of an input file, or of its text when the caller gave it.
-ListReader inputReader(const std::string& name, const std::optional<std::string_view>& text, const std::string& role) {
-  if (text) return ListReader(ListReader::Text{*text}, role + name);
+// The reader of an input file, or of its text when the caller gave one.
+ListReader inputReader(const std::string& name, const std::optional<std::string>* text, const std::string& role) {
+  if (text != nullptr && *text) return ListReader(ListReader::Text{**text}, role + name);
   return ListReader(name, role + name);
 }
 
@@ -103,17 +103,18 @@ void Engine::PILEMAIN() {
 
   // 3. Banner on the console and in the report, file names and date.
   for (const std::string& line : bannerLines()) consoleLine(line);
-  if (writeFiles && !report.open(S.NAMES.OUTFILE))
-    throw InputError("cannot create the report \"" + S.NAMES.OUTFILE + "\": " + report.failure());
+  const bool writeFiles = !preset || preset->writeFiles;
+  if (writeFiles && !report.open(S.NAMES.reportFile))
+    throw InputError("cannot create the report \"" + S.NAMES.reportFile + "\": " + report.failure());
   for (const std::string& line : bannerLines()) report.line(line);
   writeBannerTextAndFileNames();
   RUNDATE();
 
   // 4. to 7. Input files.
-  ListReader data = inputReader(S.NAMES.INFILE, dataText, "data file ");
-  if (writeFiles && !plot.open(S.NAMES.PLOTFILE))
-    throw InputError("cannot create the plot data file \"" + S.NAMES.PLOTFILE + "\": " + plot.failure());
-  ListReader cpt = inputReader(S.NAMES.CPTFILE, cptText, "CPT data file ");
+  ListReader data = inputReader(S.NAMES.dataFile, preset ? &preset->dataText : nullptr, "data file ");
+  if (writeFiles && !plot.open(S.NAMES.plotFile))
+    throw InputError("cannot create the plot data file \"" + S.NAMES.plotFile + "\": " + plot.failure());
+  ListReader cpt = inputReader(S.NAMES.cptFile, preset ? &preset->cptText : nullptr, "CPT data file ");
   readDataFile(data);
   UNITLABELS(S.IUNIT);
   readCptFile(cpt);

@@ -8,6 +8,7 @@
 
 #include "core/Engine.h"
 #include "core/FortranFormat.h"
+#include "core/StarFrame.h"
 #include "velto/RunMessages.h"
 
 namespace velto::engine {
@@ -36,9 +37,9 @@ std::vector<std::string> Engine::bannerLines() const {
   return {
       X(5) + rule73,
       "",
-      X(20) + "  VELTO for Windows, Version " + fmt::A(S.NAMES.VERSION, 12),
+      X(20) + "  VELTO for Windows, Version " + fmt::A(S.NAMES.version, 12),
       "",
-      X(20) + "Run Serial Number: " + fmt::I(S.NAMES.BANNERNO, 10),
+      X(20) + "Run Serial Number: " + fmt::I(S.NAMES.bannerNumber, 10),
       "",
       X(20) + "   A Program for Analyzing the Axial Capacity ",
       X(20) + "   and Short-term Settlement of Driven Piles ",
@@ -55,19 +56,19 @@ std::vector<std::string> Engine::bannerLines() const {
 void Engine::writeBannerTextAndFileNames() {
   report.line(X(5) + "Banner Text of this Analysis: ");
   report.line("");
-  report.line(X(5) + std::string(fmt::trimRight(S.NAMES.BANNER1)));
-  report.line(X(5) + std::string(fmt::trimRight(S.NAMES.BANNER2)));
+  report.line(X(5) + std::string(fmt::trimRight(S.NAMES.bannerText1)));
+  report.line(X(5) + std::string(fmt::trimRight(S.NAMES.bannerText2)));
   report.line("");
 
   namespace fs = std::filesystem;
-  const fs::path input(S.NAMES.INFILE);
+  const fs::path input(S.NAMES.dataFile);
   std::error_code error;  // a run folder that was removed leaves the name as given
   std::string folder = fs::absolute(input, error).parent_path().string();
   if (folder.empty() || folder.back() != '/') folder += '/';
   report.line(X(5) + "Path to file locations      : " + folder);
   report.line(X(5) + "Name of input data file     : " + input.filename().string());
-  report.line(X(5) + "Name of output file         : " + fs::path(S.NAMES.OUTFILE).filename().string());
-  report.line(X(5) + "Name of plot output file    : " + fs::path(S.NAMES.PLOTFILE).filename().string());
+  report.line(X(5) + "Name of output file         : " + fs::path(S.NAMES.reportFile).filename().string());
+  report.line(X(5) + "Name of plot output file    : " + fs::path(S.NAMES.plotFile).filename().string());
   report.line("");
 }
 
@@ -118,9 +119,7 @@ std::vector<std::string> Engine::shortEmbeddedLengthStopLines() const {
 
 void Engine::writeResultHeading() {
   for (const char* line : {"", "", "", "1"}) report.line(line);
-  report.line(X(10) + std::string(22, '*'));
-  report.line(X(10) + "* COMPUTATION RESULT *");
-  report.line(X(10) + std::string(22, '*'));
+  writeStarFrame(report, 10, {"* COMPUTATION RESULT *"});
 }
 
 void Engine::UNITLABELS(int32_t iunit) {

@@ -98,16 +98,16 @@ EngineRun::EngineRun() : engine(std::make_unique<Engine>()), console_(std::make_
   folder_ = scratchFolder("engine-test");
   engine->console = console_.get();
   engine->clock = fixedClock;
-  RunNames names;
-  names.VERSION = "2015.7.8";
-  names.BANNER1 = "First banner line";
-  names.BANNER2 = "Second banner line";
-  names.BANNERNO = 42;
-  names.INFILE = (folder_ / "project.vt7d").string();
-  names.OUTFILE = reportPath().string();
-  names.PLOTFILE = plotPath().string();
-  names.CPTFILE = (folder_ / "project.cpt").string();
-  engine->presetNames = names;
+  RunFiles names;
+  names.version = "2015.7.8";
+  names.bannerText1 = "First banner line";
+  names.bannerText2 = "Second banner line";
+  names.bannerNumber = 42;
+  names.dataFile = (folder_ / "project.vt7d").string();
+  names.reportFile = reportPath().string();
+  names.plotFile = plotPath().string();
+  names.cptFile = (folder_ / "project.cpt").string();
+  engine->preset = names;
 }
 
 EngineRun::~EngineRun() {

@@ -37,7 +37,7 @@ TEST(NamesFile, MissingFileNamesAreAskedForOnTheConsole) {
   EXPECT_TRUE(console.str().starts_with("\n\n       ENTER A FILE NAME FOR YOUR INPUT FILE.\n ENTER >\n\n\n"))
       << console.str();
   EXPECT_NE(console.str().find("       ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.\n ENTER >\n"), std::string::npos);
-  EXPECT_EQ(engine.S.NAMES.CPTFILE, "pile.cpt");  // beside the data file
+  EXPECT_EQ(engine.S.NAMES.cptFile, "pile.cpt");  // beside the data file
 
   // End of input at a prompt fails cleanly.
   fs::create_directories(folder);
@@ -121,7 +121,7 @@ TEST_F(NamesFileRun, RefusesNamesThatWouldLoseAFile) {
 
 TEST_F(NamesFileRun, BlankCptLineMeansTheFileBesideTheDataFile) {
   EXPECT_EQ(run("2015.7.8\none\ntwo\n3\npile.vt7d\npile.vt7o\npile.vt7p\n\n"), 0) << engine_.stopReason;
-  EXPECT_EQ(engine_.S.NAMES.CPTFILE, "pile.cpt");
+  EXPECT_EQ(engine_.S.NAMES.cptFile, "pile.cpt");
 }
 
 }  // namespace

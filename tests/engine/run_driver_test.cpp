@@ -274,7 +274,7 @@ TEST(RunDriver, AValueTooWideForThePlotDataFileStopsTheRunNamingIt) {
   EXPECT_EQ(run.plotText(), "");
   // A run that writes no files keeps the value in memory in full: nothing stops it.
   EngineRun inMemory;
-  inMemory.engine->writeFiles = false;
+  inMemory.engine->preset->writeFiles = false;
   EXPECT_EQ(inMemory.run(project), 0) << inMemory.engine->stopReason;
 }
 
@@ -304,7 +304,7 @@ TEST(RunDriver, InputFilesThatNoProjectCanBeAreRefused) {
       std::ofstream(odd, std::ios::binary) << " 1 0\r\n";
       std::filesystem::resize_file(odd, 17u * 1024 * 1024);  // sparse: takes no disk space
     }
-    (c.dataFile ? run.engine->presetNames->INFILE : run.engine->presetNames->CPTFILE) = odd.string();
+    (c.dataFile ? run.engine->preset->dataFile : run.engine->preset->cptFile) = odd.string();
     EXPECT_EQ(run.run(smallEnglishProject()), 2);
     EXPECT_EQ(run.engine->stopReason, (c.dataFile ? "data file " : "CPT data file ") + odd.string() + c.problem);
   }
@@ -368,7 +368,7 @@ TEST(RunDriver, OutputsThatAreNoRegularFilesAreRefusedWithoutWaiting) {
     } else {
       std::filesystem::create_directory(odd);
     }
-    (c.report ? run.engine->presetNames->OUTFILE : run.engine->presetNames->PLOTFILE) = odd.string();
+    (c.report ? run.engine->preset->reportFile : run.engine->preset->plotFile) = odd.string();
     EXPECT_EQ(run.run(smallEnglishProject()), 2);
     EXPECT_EQ(run.engine->stopReason, std::string("cannot create the ") + (c.report ? "report" : "plot data file") +
                                           " \"" + odd.string() + "\": " + c.problem);
@@ -409,7 +409,7 @@ TEST(RunDriver, OutputsFollowLinksAndTakeTheUsersPermissions) {
   const std::filesystem::path target = run.folder() / "elsewhere.vt7o";
   std::ofstream(target) << "old report\n";
   std::filesystem::create_symlink(target, run.folder() / "linked.vt7o");
-  run.engine->presetNames->OUTFILE = (run.folder() / "linked.vt7o").string();
+  run.engine->preset->reportFile = (run.folder() / "linked.vt7o").string();
   EXPECT_EQ(run.run(smallEnglishProject()), 0);
   EXPECT_TRUE(std::filesystem::is_symlink(run.folder() / "linked.vt7o"));
   EXPECT_EQ(splitLines(readFile(target)).at(2), "                      VELTO for Windows, Version 2015.7.8    ");
