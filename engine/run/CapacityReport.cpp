@@ -7,6 +7,7 @@
 #include "methods/MethodTable.h"
 #include "core/Engine.h"
 #include "core/FortranFormat.h"
+#include "core/StarFrame.h"
 
 namespace velto::engine {
 namespace {
@@ -29,11 +30,8 @@ void Engine::writeCapacityTable(int IMETH) {
   const CapacityMethod& capacity = capacityMethod(IMETH);
   const std::string title =
       "*" + X(capacity.titleMargins.left) + methodOfIndex(IMETH).reportTitle + X(capacity.titleMargins.right) + "*";
-  const std::string frameLine = X(capacity.frameIndent) + std::string(title.size(), '*');
   for (const char* line : {"", "", ""}) report.line(line);
-  report.line(frameLine);
-  report.line(X(capacity.frameIndent) + title);
-  report.line(frameLine);
+  writeStarFrame(report, capacity.frameIndent, {title});
   report.line("");
 
   // The user-specified method is headed as compression also under tension; a loading code

@@ -6,6 +6,7 @@
 #include "methods/MethodTable.h"
 #include "core/Engine.h"
 #include "core/FortranFormat.h"
+#include "core/StarFrame.h"
 
 namespace velto::engine {
 namespace {
@@ -249,9 +250,7 @@ void soilTables(const RunState& S, OutputFile& report) {
 
 void Engine::writeInputEcho() {
   for (const char* line : {"", "", "", "1"}) report.line(line);
-  report.line(X(10) + std::string(21, '*'));
-  report.line(X(10) + "* INPUT INFORMATION *");
-  report.line(X(10) + std::string(21, '*'));
+  writeStarFrame(report, 10, {"* INPUT INFORMATION *"});
 
   for (const char* line : {"", "", ""}) report.line(line);
   report.line(X(10) + fmt::A(S.TITLE, 70));

@@ -9,6 +9,7 @@
 #include "core/Engine.h"
 #include "core/FortranFormat.h"
 #include "core/InputError.h"
+#include "core/StarFrame.h"
 #include "velto/RunMessages.h"
 
 namespace velto::engine {
@@ -53,14 +54,8 @@ void Engine::SETTLEMENT() {
     report.line(fmt::X(12) + "  BOUYANCY EFFECT.");
     report.line("");
   }
-  const std::string stars(49, '*');
-  const std::string heading[] = {stars, "* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *",
-                                 "* CURVES FOR AXIAL LOADING                      *", stars};
-  report.line("");
-  report.line("");
-  for (const std::string& line : heading) report.line(fmt::X(16) + line);
-  report.line("");
-  report.line("");
+  writeResultPartHeading(report, "* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *",
+                         "* CURVES FOR AXIAL LOADING                      *");
 
   LOADTRANSFER();
 

@@ -5,6 +5,7 @@
 
 #include "core/Engine.h"
 #include "core/FortranFormat.h"
+#include "core/StarFrame.h"
 
 namespace velto::engine {
 namespace {
@@ -14,14 +15,8 @@ constexpr double MINLAYER = double(0.11f);  // ft / m: the layer of a depth is a
 }  // namespace
 
 void Engine::TZVERIFY() {
-  const std::string stars(49, '*');
-  const std::string heading[] = {stars, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *",
-                                 "* (t-z) CURVES FOR VERIFICATION                 *", stars};
-  report.line("");
-  report.line("");
-  for (const std::string& line : heading) report.line(fmt::X(16) + line);
-  report.line("");
-  report.line("");
+  writeResultPartHeading(report, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *",
+                         "* (t-z) CURVES FOR VERIFICATION                 *");
   TZATDEPTHS();
 }
 
