@@ -157,9 +157,8 @@ QPointF FreeLegendCorner(const TGraphPlot& graph, const TPlotRange& view, const 
   for (const QPointF& corner : corners) {
     const QRectF box(corner, size);
     std::pair<int, int> covered{0, 0};
-    for (int c = 0; c < graph.LineCount(); ++c) {
-      const TLine& curve = graph.Curve(c);
-      if (!curve.Listed || !curve.Visible) continue;
+    for (const TLegendEntry& entry : graph.LegendEntries(true)) {
+      const TLine& curve = graph.Curve(entry.Curve);
       for (std::size_t j = 0; j < curve.Points.size(); ++j) {
         const QPointF point = DataToPixel(view, plot, graph.XOnTop, curve.Points[j].X, curve.Points[j].Y);
         covered.first += box.contains(point) ? 1 : 0;

@@ -34,6 +34,18 @@ void TGraphPlot::SetLayerPointCount(int count) {
   for (const auto& line : FLayerLines) line->SetPointCount(count);
 }
 
+std::vector<TLegendEntry> TGraphPlot::LegendEntries(bool drawnOnly) const {
+  std::vector<TLegendEntry> entries;
+  int position = 0;
+  for (int c = 0; c < LineCount(); ++c) {
+    const TLine& curve = Curve(c);
+    if (!curve.Listed) continue;
+    if (curve.Visible || !drawnOnly) entries.push_back({c, position});
+    ++position;
+  }
+  return entries;
+}
+
 namespace {
 QString AxisTitle(const QString& caption, const QString& pattern, int units) {
   if (pattern.isEmpty()) return caption;

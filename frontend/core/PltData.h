@@ -35,6 +35,13 @@ class TLine {
   TGraphPlot* FOwner;
 };
 
+// A curve as the legend lists it: its index among the graph's curves and its position in the
+// legend, which selects its colour.
+struct TLegendEntry {
+  int Curve = 0;
+  int Position = 0;
+};
+
 // A graph: curves of points with captions, unit patterns and display options. All curves of one
 // graph have the same number of points.
 class TGraphPlot {
@@ -78,6 +85,10 @@ class TGraphPlot {
   void SetLayerCount(int count);
   void SetLayerPointCount(int count);
   TLine& LayerLine(int index) const { return *FLayerLines.at(static_cast<std::size_t>(index)); }
+
+  // The listed curves in legend order; with `drawnOnly`, only the visible ones, each keeping its
+  // position among all listed curves.
+  std::vector<TLegendEntry> LegendEntries(bool drawnOnly = false) const;
 
   // Axis titles: the caption alone, or caption, " (", the expanded unit pattern and ")".
   QString XAxisTitle() const;

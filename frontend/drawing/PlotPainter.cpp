@@ -144,43 +144,29 @@ void DrawCurves(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& 
   painter.setClipRect(ToRect(plot).adjusted(0, 0, 1, 1));
   painter.setBrush(Qt::NoBrush);
   const int width = (static_cast<int>(std::lround(d.PixelsPerInchX / 300.0)) + 1) * std::max(1, graph.WidthLine);
-  int listed = 0;
   QPolygonF line;
-  for (int c = 0; c < graph.LineCount(); ++c) {
-    const TLine& curve = graph.Curve(c);
-    if (!curve.Listed) continue;
-    const int position = listed++;
-    if (!curve.Visible) continue;
-    QPen pen(CurveColor(position), width);
+  for (const TLegendEntry& entry : graph.LegendEntries(true)) {
+    const TLine& curve = graph.Curve(entry.Curve);
+    QPen pen(CurveColor(entry.Position), width);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
     line.clear();
     for (const TFloatPoint& p : curve.Points) line << DataToPixel(d.View, plot, graph.XOnTop, p.X, p.Y);
     painter.drawPolyline(line);
     if (graph.Markers <= 0) continue;
-    for (int j = 0; j < line.size(); j += graph.Markers) DrawMarker(painter, c, line[j], d);
+    for (int j = 0; j < line.size(); j += graph.Markers) DrawMarker(painter, entry.Curve, line[j], d);
   }
   painter.restore();
 }
 
 void DrawLegendBox(QPainter& painter, const TGraphPlot& graph, const TPlotDrawing& d, const TPixelRect& plot, int F) {
-  struct Entry {
-    int curve;
-    int position;
-  };
-  std::vector<Entry> entries;
-  int listed = 0;
-  for (int c = 0; c < graph.LineCount(); ++c) {
-    if (!graph.Curve(c).Listed) continue;
-    if (graph.Curve(c).Visible) entries.push_back({c, listed});
-    ++listed;
-  }
+  const std::vector<TLegendEntry> entries = graph.LegendEntries(true);
   if (entries.empty()) return;
   painter.setFont(GraphFont(F));
   const QFontMetricsF metrics(painter.font());
   double widest = 0;
-  for (const Entry& e : entries)
-    widest = std::max(widest, metrics.horizontalAdvance(graph.Curve(e.curve).DisplayName()));
+  for (const TLegendEntry& e : entries)
+    widest = std::max(widest, metrics.horizontalAdvance(graph.Curve(e.Curve).DisplayName()));
   const int px = d.PixelsPerInchX;
   const int py = d.PixelsPerInchY;
   const double rowHeight = F + py / 32.0;
@@ -203,15 +189,15 @@ void DrawLegendBox(QPainter& painter, const TGraphPlot& graph, const TPlotDrawin
   painter.setBrush(Qt::NoBrush);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const double middle = top + py / 32.0 + rowHeight * static_cast<double>(i) + F / 2.0;
-    const QColor color = CurveColor(entries[i].position);
+    const QColor color = CurveColor(entries[i].Position);
     QPen pen(color, static_cast<int>(std::lround(px / 300.0)) + 1);
     painter.setPen(pen);
     if (graph.Markers > 0)
-      DrawMarker(painter, entries[i].curve, QPointF(left + px / 16.0, middle), d);
+      DrawMarker(painter, entries[i].Curve, QPointF(left + px / 16.0, middle), d);
     else
       painter.drawLine(QPointF(left + px / 32.0, middle), QPointF(left + 3 * px / 32.0, middle));
     painter.drawText(QRectF(left + px / 8.0, middle - F / 2.0 - 2, width, F + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     graph.Curve(entries[i].curve).DisplayName());
+                     graph.Curve(entries[i].Curve).DisplayName());
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace velto::frontend {
 
@@ -43,10 +44,10 @@ void TfrmLineNames::ShowSelected() {
   const int row = FList->currentRow();
   if (row < 0) return;
   // The colour the curve has in the legend: its position among the listed curves.
-  int position = 0;
-  for (int c = 0; c < row; ++c) position += FGraph.Curve(c).Listed ? 1 : 0;
+  const std::vector<TLegendEntry> entries = FGraph.LegendEntries();
+  const auto at = std::find_if(entries.begin(), entries.end(), [row](const TLegendEntry& e) { return e.Curve >= row; });
   QPalette palette = FEdit->palette();
-  palette.setColor(QPalette::Text, CurveColor(position));
+  palette.setColor(QPalette::Text, CurveColor(static_cast<int>(at - entries.begin())));
   FEdit->setPalette(palette);
   FEdit->setText(FNames[row]);
 }

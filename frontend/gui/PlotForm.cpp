@@ -35,6 +35,11 @@ constexpr int kLegendFontPixels = 15;
 
 TPixelRect PageOf(const QSize& size) { return {0, 0, size.width() - 1, size.height() - 1}; }
 
+// A curve's line in the on-screen legend: its name, marked with a star while it is drawn.
+QString LegendItemText(const TLine& curve) {
+  return curve.DisplayName() + (curve.Visible ? QStringLiteral(" *") : QString());
+}
+
 }  // namespace
 
 // --- Legend -----------------------------------------------------------------------------------
@@ -223,17 +228,15 @@ void TPlotForm::RefreshMenu() {
 
 void TPlotForm::RebuildLegend() {
   FListed.clear();
-  for (int c = 0; c < FGraph.LineCount(); ++c) {
-    if (FGraph.Curve(c).Listed) FListed.push_back(c);
-  }
   FLegend->clear();
   for (QAction* action : FCurveActions) delete action;
   FCurveActions.clear();
-  for (std::size_t p = 0; p < FListed.size(); ++p) {
-    const TLine& curve = FGraph.Curve(FListed[p]);
-    auto* item = new QListWidgetItem(curve.DisplayName() + (curve.Visible ? QStringLiteral(" *") : QString()), FLegend);
-    item->setForeground(CurveColor(static_cast<int>(p)));
-    QAction* action = FPlotMenu->addAction(curve.DisplayName(), this, [this, c = FListed[p]] { ToggleCurve(c); });
+  for (const TLegendEntry& entry : FGraph.LegendEntries()) {
+    FListed.push_back(entry.Curve);
+    const TLine& curve = FGraph.Curve(entry.Curve);
+    auto* item = new QListWidgetItem(LegendItemText(curve), FLegend);
+    item->setForeground(CurveColor(entry.Position));
+    QAction* action = FPlotMenu->addAction(curve.DisplayName(), this, [this, c = entry.Curve] { ToggleCurve(c); });
     action->setCheckable(true);
     action->setChecked(curve.Visible);
     FCurveActions.push_back(action);
@@ -318,7 +321,7 @@ void TPlotForm::ToggleCurve(int curve) {
   line.Visible = !line.Visible;
   for (std::size_t p = 0; p < FListed.size(); ++p) {
     if (FListed[p] != curve) continue;
-    FLegend->item(static_cast<int>(p))->setText(line.DisplayName() + (line.Visible ? QStringLiteral(" *") : QString()));
+    FLegend->item(static_cast<int>(p))->setText(LegendItemText(line));
     FCurveActions[p]->setChecked(line.Visible);
   }
   Redraw();
