@@ -156,8 +156,8 @@ std::optional<double> Value(const QStringList& values, const ColumnInfo& info, c
 }
 
 QStringList SplitValues(const QString& record, QChar separator) {
-  if (separator.isNull() || separator == QLatin1Char(' '))
-    return record.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+  static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+  if (separator.isNull() || separator == QLatin1Char(' ')) return record.split(blanks, Qt::SkipEmptyParts);
   QStringList values = record.split(separator);
   for (QString& value : values) value = value.trimmed();
   while (!values.isEmpty() && values.back().isEmpty()) values.removeLast();  // a separator ending the record

@@ -16,20 +16,19 @@ bool IsBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
 // The words of a line: runs of characters up to a blank or a tab, with every blank or control
 // character between them and at both ends left out. One pass, so that a long line costs no more
 // than its length.
-QStringList SplitWords(QStringView line) {
+void SplitWords(QStringView line, std::vector<QStringView>& words) {
+  words.clear();
   qsizetype begin = 0;
   qsizetype end = line.size();
   while (begin < end && IsBlankOrControl(line[begin])) ++begin;
   while (end > begin && IsBlankOrControl(line[end - 1])) --end;
-  QStringList words;
   for (qsizetype at = begin; at < end;) {
     qsizetype stop = at;
     while (stop < end && line[stop] != QLatin1Char(' ') && line[stop] != QLatin1Char('\t')) ++stop;
-    words.append(line.mid(at, stop - at).toString());
+    words.push_back(line.mid(at, stop - at));
     at = stop;
     while (at < end && IsBlankOrControl(line[at])) ++at;
   }
-  return words;
 }
 
 }  // namespace
@@ -85,17 +84,19 @@ QStringView TWordReader::LineText(qsizetype index) const {
   return QStringView(FContent).mid(begin, end - begin);
 }
 
-const QStringList& TWordReader::CurrentWords() const {
+const std::vector<QStringView>& TWordReader::CurrentWords() const {
   if (FWordsLine != FLine) {
-    FWords = SplitWords(LineText(FLine));
+    SplitWords(LineText(FLine), FWords);
     FWordsLine = FLine;
   }
   return FWords;
 }
 
-qsizetype TWordReader::WordCount() const { return AtEnd() ? 0 : CurrentWords().size(); }
+qsizetype TWordReader::WordCount() const { return AtEnd() ? 0 : static_cast<qsizetype>(CurrentWords().size()); }
 
-QString TWordReader::NextWord() {
+QString TWordReader::NextWord() { return NextWordView().toString(); }
+
+QStringView TWordReader::NextWordView() {
   if (!AtEnd() && FItem == WordCount()) {
     ++FLine;
     FItem = 0;
@@ -105,7 +106,7 @@ QString TWordReader::NextWord() {
     FItem = 1;  // so that the message names item 1 of the empty line
     FailAtLastItem(QLatin1String(WordReadMessages::EmptyLine));
   }
-  return CurrentWords()[FItem++];
+  return CurrentWords()[static_cast<std::size_t>(FItem++)];
 }
 
 void TWordReader::FailAtLastItem(const QString& reason) const {
@@ -114,7 +115,7 @@ void TWordReader::FailAtLastItem(const QString& reason) const {
 
 double TWordReader::ReadFloat() {
   double value = 0;
-  const QString word = NextWord();
+  const QStringView word = NextWordView();
   if (!ParseNumber(word, value)) {
     const bool asterisks = word.count(QLatin1Char('*')) == word.size();
     FailAtLastItem(QLatin1String(asterisks ? WordReadMessages::Overflowed : WordReadMessages::FloatExpected));
@@ -124,7 +125,7 @@ double TWordReader::ReadFloat() {
 
 int TWordReader::ReadInteger() {
   double value = 0;
-  const bool isNumber = ParseNumber(NextWord(), value);
+  const bool isNumber = ParseNumber(NextWordView(), value);
   if (!isNumber || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
       value > std::numeric_limits<int>::max()) {
     FailAtLastItem(QLatin1String(WordReadMessages::IntegerExpected));

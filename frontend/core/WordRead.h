@@ -64,15 +64,17 @@ class TWordReader {
   // The text of line `index`, without its line end.
   QStringView LineText(qsizetype index) const;
   // The words of the current line, split when the line is first looked at: the whole file is
-  // held once as text, never as a list of words, whose storage would be many times its size.
-  const QStringList& CurrentWords() const;
+  // held once as text, never as a list of words, whose storage would be many times its size;
+  // the words are views of that text, so reading a number copies nothing.
+  const std::vector<QStringView>& CurrentWords() const;
+  QStringView NextWordView();
 
   QString FContent;
   std::vector<qsizetype> FLineStarts;  // where each line begins in FContent
   qsizetype FLine = 0;
   qsizetype FItem = 0;
   mutable qsizetype FWordsLine = -1;  // the line whose words FWords holds
-  mutable QStringList FWords;
+  mutable std::vector<QStringView> FWords;
 };
 
 }  // namespace velto::frontend
