@@ -169,12 +169,13 @@ TEST_F(CptCommandFolder, OffshoreExampleRunsAlikeWithItsRecordFromAGef) {
     EXPECT_EQ(gefResult.methods[index].total, ownResult.methods[index].total);
     EXPECT_EQ(gefResult.methods[index].skinFriction, ownResult.methods[index].skinFriction);
   }
-  // The reports differ at most in the lines that name the run's folder.
+  // The reports differ at most in the lines that name the run's folder and its time (the two runs
+  // may fall in different seconds).
   const QList<QByteArray> ownLines = ownReport.split('\n');
   const QList<QByteArray> gefLines = gefReport.split('\n');
   ASSERT_EQ(ownLines.size(), gefLines.size());
   for (qsizetype line = 0; line < ownLines.size(); ++line) {
-    if (ownLines[line].contains(own.path().toUtf8())) continue;
+    if (ownLines[line].contains(own.path().toUtf8()) || ownLines[line].contains("Time:  ")) continue;
     EXPECT_EQ(gefLines[line], ownLines[line]) << "report line " << line + 1;
   }
 }
