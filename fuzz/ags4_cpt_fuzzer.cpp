@@ -1,23 +1,8 @@
-// The AGS4 reader on a mutated file, with the points of each test taken into both unit
-// systems (conversion and the reduction of long records).
+// The AGS4 reader on a mutated file.
 
-#include "CptReading.h"
-#include "CptSource.h"
-#include "FuzzInput.h"
 #include "Ags4Cpt.h"
-#include "WordRead.h"
+#include "CptSourceFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace velto::frontend;
-  try {
-    const TCptSource source =
-        ReadAgs4Cpt(SplitCptLines(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
-    for (const TCptTest& test : source.Tests) {
-      QStringList notes;
-      (void)CptPointsForProject(test, 1 + int(size % 2), 1.0, notes);
-      (void)DescribeCptTest(test);
-    }
-  } catch (const EInOutError&) {
-  }
-  return 0;
+  return velto::fuzz::ReadCptSource(velto::frontend::ReadAgs4Cpt, data, size);
 }
